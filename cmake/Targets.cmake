@@ -1,0 +1,16 @@
+# Every source file under the given folders. A program's main.cpp belongs to no library.
+function(quellmor_sources out)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quellmor_library(<name> FOLDERS <folder>... [PUBLIC <target>...] [PRIVATE <target>...])
+function(quellmor_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    quellmor_sources(sources ${ARG_FOLDERS})
+    add_library(quellmor_${name} STATIC ${sources})
+    target_include_directories(quellmor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quellmor_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()

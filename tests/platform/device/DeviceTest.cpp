@@ -1,0 +1,102 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/device/DataFolder.h"
+#include "support/TestEngine.h"
+
+namespace quellmor {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct PreferencesTest : testing::Test {
+    void Store(const std::string& value) const {
+        Preferences preferences(file);
+        preferences.SetString("key", value);
+        preferences.Save();
+    }
+    std::string Stored() const { return Preferences(file).GetString("key", "nothing"); }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "preferences.json";
+};
+
+TEST_F(PreferencesTest, NumbersComeBackAsTheyWereSaved) {
+    Preferences written(file);
+    written.SetInt("int", -3);
+    written.SetFloat("float", 0.33f);
+    written.Save();
+
+    const Preferences read(file);
+    EXPECT_EQ(read.GetInt("int"), -3);
+    EXPECT_EQ(read.GetFloat("float"), 0.33f);
+    EXPECT_EQ(read.GetFloat("missing", 0.5f), 0.5f);
+}
+
+TEST_F(PreferencesTest, AWriteCutShortLeavesTheEarlierOnesWhole) {
+    Store("earlier");
+    const auto dieWhileWriting = [this] {
+        const rlimit oneBlock{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &oneBlock);
+        Store(std::string(100'000, 'x'));
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Stored(), "earlier");
+}
+
+TEST_F(PreferencesTest, ADamagedFileFallsBackToThePreviousCopyAndNeverReplacesIt) {
+    Store("first");
+    Store("second");
+    for (int round = 0; round < 2; ++round) {
+        ReplaceFile(file, "{\"key\": \"sec");
+        EXPECT_EQ(Stored(), "first");
+        Store("third");
+    }
+}
+
+TEST_F(PreferencesTest, DamagedWithNoCopyIsRefusedNotReset) {
+    ReplaceFile(file, "junk");
+    EXPECT_THAT([this] { Stored(); }, ThrowsMessage<std::runtime_error>(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesTest, AWipeLeavesNothingToComeBack) {
+    Store("first");
+    Store("second");
+    Preferences preferences(file);
+    preferences.DeleteAll();
+    preferences.Save();
+    std::filesystem::remove(file);
+    EXPECT_EQ(Stored(), "nothing");
+}
+
+TEST(DataFolderTest, AdmitsOneGameAtATimeAndKeepsItsDeviceId) {
+    const TemporaryFolder base;
+    std::string id;
+    {
+        const DataFolder first(base.Path() / "a");
+        id = first.DeviceId();
+        EXPECT_THAT([&] { DataFolder(base.Path() / "a"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_EQ(DataFolder(base.Path() / "a").DeviceId(), id);
+    EXPECT_NE(DataFolder(base.Path() / "b").DeviceId(), id);
+}
+
+TEST(LocalNotificationsTest, OnlyTheLatestOfAnIdIsShownAndOnlyOnce) {
+    TestEngine game;
+    const std::int64_t now = game.clock.Now();
+    game.engine.notifications.Schedule("rewards", 0, {"Old", "text", now + 500});
+    game.engine.notifications.Schedule("rewards", 0, {"Chest", "It is full", now + 2000});
+    game.engine.notifications.Schedule("wheel", 0, {"Cancelled", "text", now + 500});
+    game.engine.notifications.Cancel("wheel", 0);
+    game.Run(1);
+    EXPECT_THAT(game.desktop.notifications, testing::IsEmpty());
+    game.Run(2);
+    EXPECT_THAT(game.desktop.notifications, testing::ElementsAre("Chest: It is full"));
+}
+
+}  // namespace
+}  // namespace quellmor
