@@ -47,7 +47,7 @@ struct ListEntry {
 };
 
 constexpr std::size_t CountEntries(std::string_view list) {
-    return std::ranges::count(list, ',') + 1;
+    return list.empty() ? 0 : std::ranges::count(list, ',') + 1;
 }
 
 /// Splits "a, b = 5, c" the way the compiler numbers an enumeration.
@@ -86,7 +86,7 @@ inline constexpr auto EnumEntries = SplitEntries<CountEntries(EnumList(E{}))>(En
 template <class T, class Visit>
 void ForEachField(T& record, Visit&& visit) {
     record.VisitFields([&](auto&... fields) {
-        std::size_t index = 0;
+        [[maybe_unused]] std::size_t index = 0;
         (visit(detail::FieldEntries<std::remove_const_t<T>>[index++].name, fields), ...);
     });
 }
