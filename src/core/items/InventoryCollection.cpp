@@ -95,4 +95,13 @@ Items InventoryCollection::RemoveItem(std::string_view itemId, int count) {
     return parts;
 }
 
+Items Utils::FindClothAndEquipped(const InventoryCollection& bag) {
+    return bag.FindAllByTag(ItemTag::Equipped);
+}
+
+Items Utils::FindClothAndEquippedExceptScrolls(const InventoryCollection& bag) {
+    return Filter(FindClothAndEquipped(bag),
+                  [](const ItemPtr& item) { return !item->HasTag(ItemTag::KnowledgeScroll); });
+}
+
 }  // namespace quellmor

@@ -58,6 +58,14 @@ struct InventoryCollection {
     void Read(const InventoryCollectionDto& saved, const GameConfiguration& configuration);
 };
 
+namespace Utils {
+
+/// What the hero wears, cloth and scrolls included, in the order of the bag.
+Items FindClothAndEquipped(const InventoryCollection& bag);
+Items FindClothAndEquippedExceptScrolls(const InventoryCollection& bag);
+
+}  // namespace Utils
+
 struct InventoryCollectionDto {
     std::vector<ItemDto> items;
     QUELLMOR_FIELDS(items)
