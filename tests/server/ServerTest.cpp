@@ -81,6 +81,22 @@ TEST_F(ServerTest, TheGameHearsOfAnOutageAndCarriesOnAfterIt) {
     EXPECT_EQ(ann.notices, 1);
 }
 
+TEST_F(ServerTest, StoppingInTheMiddleOfCallsEndsEachOfThemOnce) {
+    options.passwordCost = PasswordCost::Standard;
+    Restart();
+    int answers = 0;
+    const auto count = [&](const auto&) { ++answers; };
+    for (int index = 0; index < 10; ++index) {
+        const std::string email = fmt::format("{}@example.org", index);
+        NewDevice().client.Call(RegisterPlayFabUserRequest{email, "password"}, count, count);
+        NewDevice().client.Call(LoginWithCustomIdRequest{email, true}, count, count);
+    }
+    players.back().Wait();
+    server.reset();
+    for (const TestPlayer& player : players) player.Wait();
+    EXPECT_EQ(answers, 20);
+}
+
 TEST_F(ServerTest, AnAnswerThatIsNotTheServicesIsNeverASuccess) {
     const std::tuple<int, std::string, Code> cases[] = {
         {200, "<html>", Code::JsonParseError},

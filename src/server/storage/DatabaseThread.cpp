@@ -1,6 +1,7 @@
 #include "server/storage/DatabaseThread.h"
 
 #include <future>
+#include <utility>
 
 namespace quellmor {
 namespace {
@@ -23,12 +24,10 @@ void DatabaseThread::Post(std::function<void()> work, std::function<void(std::ex
 }
 
 void DatabaseThread::Run(std::function<void()> work) {
-    const auto outcome = std::make_shared<std::promise<void>>();
-    std::future<void> finished = outcome->get_future();
-    Post(std::move(work), [outcome](std::exception_ptr failure) {
-        failure ? outcome->set_exception(std::move(failure)) : outcome->set_value();
-    });
-    finished.get();
+    const auto outcome = std::make_shared<std::promise<std::exception_ptr>>();
+    auto finished = outcome->get_future();
+    Post(std::move(work), [outcome](std::exception_ptr failure) { outcome->set_value(std::move(failure)); });
+    if (const std::exception_ptr failure = finished.get()) std::rethrow_exception(failure);
 }
 
 void DatabaseThread::CommitWaitingJobs() {
@@ -40,7 +39,8 @@ void DatabaseThread::CommitWaitingJobs() {
     const std::exception_ptr commitFailure = TryTransaction(_database, [&] {
         for (Job& job : jobs) job.failure = TryTransaction(_database, job.work);
     });
-    for (Job& job : jobs) job.done(job.failure ? std::move(job.failure) : commitFailure);
+    for (Job& job : jobs)
+        job.done(job.failure ? std::exchange(job.failure, nullptr) : std::exception_ptr(commitFailure));
 }
 
 }  // namespace quellmor
