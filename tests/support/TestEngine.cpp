@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/base/Numbers.h"
+#include "platform/raster/VectorRasterizer.h"
 
 namespace quellmor {
 
@@ -10,7 +12,16 @@ TestEngine::ErrorWatch::~ErrorWatch() {
     for (const std::string& line : log.Take(Log::Level::Error)) ADD_FAILURE() << "Logged error: " << line;
 }
 
-TestEngine::TestEngine() : engine({clock, preferences, credentials, desktop, "test-device", 1}) {}
+TestEngine::TestEngine() : TestEngine(GameAssets()) {}
+
+TestEngine::TestEngine(Assets& assets)
+    : engine({clock, preferences, credentials, desktop, assets, mixer, "test-device", 1}) {}
+
+Assets& TestEngine::GameAssets() {
+    static VectorRasterizer rasterizer(ShareFolder() / "fonts");
+    static Assets assets(ShareFolder() / "content", rasterizer);
+    return assets;
+}
 
 void TestEngine::Frame(double seconds) {
     clock.Advance(seconds);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/audio/Mixer.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/device/MemoryDevice.h"
 #include "platform/device/Preferences.h"
@@ -17,7 +19,12 @@ class TestEngine {
     } _watch;
 
 public:
+    /// With the game's own assets, or with a test's.
     TestEngine();
+    explicit TestEngine(Assets& assets);
+
+    /// Loaded once for all tests.
+    static Assets& GameAssets();
 
     Scene& GetScene() const { return engine.GetScene(); }
     Object& Root() const { return GetScene().Root(); }
@@ -40,6 +47,7 @@ public:
     Preferences preferences;
     MemoryCredentialStore credentials;
     MemoryDesktop desktop;
+    Mixer mixer{ShareFolder() / "content/sounds"};
     Engine engine;
 };
 

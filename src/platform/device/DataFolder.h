@@ -18,6 +18,7 @@ public:
     static std::filesystem::path DefaultPath();
 
     const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path PreferencesFile() const { return _path / "preferences.json"; }
 
     /// A random id, made on first use. It is a guest's only credential, so it has a file of its own and
     /// outlives a wipe of the preferences.

@@ -9,7 +9,7 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    /// Shows an http, https or file address in the player's browser.
+    /// Shows an http or https address in the player's browser.
     virtual void OpenUrl(const std::string& url) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void ShowNotification(const std::string& title, const std::string& text) = 0;

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/base/Clock.h"
 #include "platform/device/Preferences.h"
 
@@ -26,10 +27,12 @@ void Engine::LoadScene(ObjectTemplate build) {
     _build = std::move(build);
     _scene = std::make_unique<Scene>(*this);
     _scene->Build(_build);
+    _scene->onSettle.RaiseIsolated();
 }
 
 void Engine::RunFrame(double realSeconds) {
     const int fixedSteps = AdvanceTime(realSeconds);
+    if (!services.mixer.heard) services.mixer.Skip(realSeconds);
     replies.Deliver();
     notifications.ShowDue(services.clock.Now());
     _scene->RunFrame(fixedSteps, time.delta);
@@ -39,6 +42,7 @@ void Engine::RunFrame(double realSeconds) {
 int Engine::AdvanceTime(double realSeconds) {
     const double gameSeconds = std::min(realSeconds, Time::LongestFrame) * time.scale;
     time.delta = static_cast<float>(gameSeconds);
+    time.realDelta = static_cast<float>(std::min(realSeconds, Time::LongestFrame));
     time.real += realSeconds;
     time.game += gameSeconds;
     ++time.frame;
@@ -47,6 +51,10 @@ int Engine::AdvanceTime(double realSeconds) {
     const int steps = static_cast<int>((_unsteppedTime + Time::Tolerance) / Time::FixedSeconds);
     _unsteppedTime -= steps * Time::FixedSeconds;
     return steps;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) onPause.RaiseIsolated(paused);
 }
 
 void Engine::Quit() {

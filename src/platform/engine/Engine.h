@@ -7,6 +7,7 @@
 #include "platform/engine/ReplyQueue.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Services.h"
+#include "platform/engine/Viewport.h"
 
 namespace quellmor {
 
@@ -26,8 +27,7 @@ public:
     LocalNotifications notifications;
     /// The host runs no more frames a second than this.
     int frameRateCap = 60;
-    /// The size of the window in pixels, which the host keeps up to date.
-    Vec2 viewport{540, 960};
+    Viewport viewport;
 
     /// The window was minimized (true) or restored. The game goes on running meanwhile.
     Event<bool> onPause;
@@ -43,6 +43,9 @@ public:
 
     void RunFrame(double realSeconds);
 
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
     /// Ends the run in good order: raises onQuit, waits for outstanding calls and saves the preferences.
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<Scene> _scene;
     double _unsteppedTime = 0;
     bool _reloadRequested = false;
+    bool _paused = false;
     bool _quitRequested = false;
 };
 

@@ -47,7 +47,7 @@ public:
         return *static_cast<T*>(local.get());
     }
 
-    /// Raised in every frame once the late updates are done, for work that depends on all of them.
+    /// Raised in every frame once nothing more will change, for work such as layout that depends on it all.
     Event<> onSettle;
 
 private:

@@ -17,6 +17,7 @@ struct Time {
     float scale = 1;
     /// The game time of the current frame.
     float delta = 0;
+    float realDelta = 0;
     double real = 0;
     double game = 0;
     std::uint64_t frame = 0;

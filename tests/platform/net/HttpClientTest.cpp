@@ -10,6 +10,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/net/HttpClient.h"
+#include "platform/base/Owned.h"
 #include "platform/net/Url.h"
 #include "support/TestSocket.h"
 
@@ -118,9 +119,6 @@ TEST_F(HttpClientTest, DestroyingItDropsOpenCallsAndUndeliveredAnswers) {
         EXPECT_TRUE(replies.DeliverAll(0ms));
     }
 }
-
-template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>;
 
 /// The server's side of TLS, with a new self-signed certificate that it also writes to a file.
 class TlsServer {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/text/TextLayout.h"
+
+namespace quellmor {
+
+/// One line of text that the player types. A TextInputView on the same object shows it.
+class TextInput final : public Control, public KeyboardHandler {
+public:
+    /// In characters.
+    std::size_t maxLength = 100;
+    bool masked = false;
+    /// Where Tab goes, and Enter too.
+    Handle<TextInput> next;
+
+    Event<const std::string&> onValueChanged;
+    /// Enter, in a field that has no next.
+    Event<> onSubmit;
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+    /// The text as it shows: dots when it is masked.
+    std::u32string Shown() const;
+
+    std::size_t Caret() const { return _caret; }
+    bool Focused() const;
+    void Focus();
+
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnText(std::string_view text) override;
+    void OnKey(Key key) override;
+
+private:
+    void Erase(std::size_t at);
+    void Changed();
+
+    std::u32string _text;
+    std::size_t _caret = 0;
+};
+
+/// Draws the TextInput of its object with a blinking caret, scrolled so that the caret shows.
+class TextInputView final : public Graphic {
+public:
+    TextInputView(const TextStyle& style, const Color& caretColor) : _style(style), _caretColor(caretColor) {}
+
+    /// The place between characters that is nearest to a local x.
+    std::size_t CaretAt(float x) const;
+
+    void Draw(Painter& painter, const ViewState& view) override;
+
+private:
+    TextLayout LayOut() const;
+
+    TextStyle _style;
+    Color _caretColor;
+    float _scroll = 0;
+    float _caretX = 0;
+    double _caretMoved = 0;
+};
+
+}  // namespace quellmor

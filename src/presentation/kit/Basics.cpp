@@ -1,0 +1,88 @@
+#include "presentation/kit/Basics.h"
+
+#include "platform/world/ParticleEffect.h"
+
+namespace quellmor::ui {
+namespace {
+
+Node Ruled(Text caption, Color textColor, Color ruleColor) {
+    const TextStyle style{.font = Font::Strong, .size = 13, .color = textColor};
+    return Row({.gap = Theme::Padding}, Label(std::move(caption), style),
+               Spacer().Height(2).Background("", ruleColor));
+}
+
+Node Framed(Node content, Insets padding, std::string picture, Color tint = {}) {
+    return Stack({.padding = padding}, std::move(content)).Background(std::move(picture), tint);
+}
+
+}  // namespace
+
+Node Label(Text text, const TextStyle& style) {
+    return Node().With<quellmor::Label>(style).Do(
+        [text = std::move(text)](Object& object) { text.ApplyTo(object); });
+}
+
+Node Icon(std::string picture, float size) {
+    return Node().Size(size).With<Image>(std::move(picture));
+}
+
+Node IconText(std::string picture, Text text, const TextStyle& style) {
+    return Row({.gap = 5, .justify = style.align}, Icon(std::move(picture), style.size + 6),
+               Label(std::move(text), style));
+}
+
+Node Effect(std::string name) {
+    return Node().At(Anchor::Centre).Do([name = std::move(name)](Object& object) {
+        object.Add<ParticleEffect>(name).unit = 1;
+    });
+}
+
+Node Section(Text caption) {
+    return Ruled(std::move(caption), Theme::Trim, Theme::Panel);
+}
+
+Node PaperSection(Text caption) {
+    return Ruled(std::move(caption), Theme::OnPaper, Theme::Well);
+}
+
+Node Panel(Node content) {
+    return Framed(std::move(content), Theme::Padding, "ui/panel");
+}
+
+Node Well(Node content) {
+    return Framed(std::move(content), Theme::Gap, "ui/well");
+}
+
+Node ListRow(Node content) {
+    return Framed(std::move(content), {Theme::Padding, Theme::Gap}, "ui/card");
+}
+
+Node Pill(Node content) {
+    return Framed(std::move(content), {Theme::Padding, 4}, "ui/pill", Theme::Night);
+}
+
+Node Badge(Text text) {
+    const TextStyle style{.font = Font::Strong, .size = 13};
+    return Framed(Label(std::move(text), style), 3, "ui/badge").Size(24).At(Anchor::TopRight, {5, 5});
+}
+
+Node Bar(BarColor color, float height, Handle<Image>& fill, Text caption) {
+    constexpr const char* Pictures[] = {"ui/bar-green", "ui/bar-blue", "ui/bar-gold", "ui/bar-red",
+                                        "ui/bar-violet"};
+    return Node()
+        .Height(height)
+        .Background("ui/bar-track")
+        .Child(Node().At(Anchor::Fill).Margin(height / 9).With<Image>(Pictures[static_cast<int>(color)]).Into(fill))
+        .Child(Label(std::move(caption), height < 26 ? Theme::TinyLabel : Theme::SmallLabel).At(Anchor::Fill));
+}
+
+Node Dial(std::string icon, float size, Handle<Image>& fill) {
+    return Stack({}, Icon("ui/ring", size - 6).Into(fill).Setup<Image>([](Image& ring) {
+               ring.fill = Image::Fill::Radial;
+           }),
+                 Icon(std::move(icon), size * 0.56f))
+        .Size(size)
+        .Background("ui/disc", Theme::Ink);
+}
+
+}  // namespace quellmor::ui

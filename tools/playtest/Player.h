@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/Game.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/Mixer.h"
+#include "platform/base/Clock.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/MemoryDevice.h"
+#include "platform/device/Preferences.h"
+#include "platform/raster/VectorRasterizer.h"
+#include "platform/sdl/Window.h"
+#include "platform/ui/WidgetSurvey.h"
+#include "platform/ui/input/InputRouter.h"
+
+namespace quellmor {
+
+struct PlaytestOptions {
+    std::uint64_t seed = 1;
+    /// Empty for a temporary folder.
+    std::filesystem::path data;
+    Vec2 size = Viewport::DesignSize;
+    bool realtime = false;
+    bool styleSheet = false;
+};
+
+/// A device with the game running on it, and the hands and eyes of someone playing it. Whatever cannot be
+/// done throws.
+class Player {
+public:
+    explicit Player(PlaytestOptions options);
+    ~Player();
+
+    Engine& GetEngine() { return _game->GetEngine(); }
+
+    void Wait(double seconds);
+    /// False when the time ran out first.
+    bool WaitUntil(double seconds, const std::function<bool()>& done);
+
+    std::optional<SeenWidget> Look(std::string_view name);
+    /// Scrolls it into view first.
+    SeenWidget Find(std::string_view name);
+
+    void Hold(std::string_view name, double seconds);
+    void Drag(std::string_view from, std::string_view to);
+    /// Replaces what the field holds.
+    void Type(std::string_view name, std::string_view text);
+    void Shoot(const std::filesystem::path& file);
+
+private:
+    /// Asked for anew each time, because any frame may reload the scene.
+    InputRouter Input() { return InputRouter::Of(GetEngine().GetScene()); }
+    double RunFrame();
+    Vec2 Reach(std::string_view name);
+
+    PlaytestOptions _options;
+    TemporaryFolder _scratch;
+    DataFolder _data;
+    Preferences _preferences;
+    ManualClock _virtualClock;
+    SystemClock _wallClock;
+    MemoryCredentialStore _credentials;
+    MemoryDesktop _desktop;
+    VectorRasterizer _rasterizer;
+    Assets _assets;
+    Mixer _mixer;
+    std::optional<Window> _window;
+    std::optional<Game> _game;
+};
+
+}  // namespace quellmor

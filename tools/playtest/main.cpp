@@ -1,0 +1,62 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/Commands.h"
+#include "playtest/Player.h"
+
+namespace {
+
+using namespace quellmor;
+
+void Run(const PlaytestOptions& options, std::istream& script, const std::string& scriptName) {
+    Log::Capture log;
+    const auto requireNoErrors = [&] {
+        const auto errors = log.Take(Log::Level::Error);
+        if (!errors.empty()) throw std::runtime_error("the game logged an error: " + errors.front());
+    };
+
+    std::optional<Player> player(options);
+    requireNoErrors();
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            RunCommand(*player, line);
+            requireNoErrors();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", scriptName, number, line, error.what()));
+        }
+    }
+    player.reset();
+    requireNoErrors();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    PlaytestOptions options;
+    std::string scriptFile;
+    std::pair<int, int> size{540, 960};
+
+    CLI::App app("Plays Quellmor from a script, with no window and a virtual clock");
+    app.add_option("script", scriptFile, "The commands; standard input without it")->check(CLI::ExistingFile);
+    app.add_option("--seed", options.seed, "The seed of the game's random draws");
+    app.add_option("--data", options.data, "The player's folder; a temporary one without it")->type_name("DIR");
+    app.add_option("--size", size, "The window's size in pixels")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(16, 8000));
+    app.add_flag("--realtime", options.realtime, "Follow the wall clock");
+    app.add_flag("--style-sheet", options.styleSheet, "Show the widget kit in place of the game");
+    CLI11_PARSE(app, argc, argv);
+    options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
+
+    std::ifstream file(scriptFile);
+    Run(options, scriptFile.empty() ? std::cin : file, scriptFile.empty() ? "stdin" : scriptFile);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return 1;
+}
