@@ -50,6 +50,11 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, const fs::path& p
     if (fsync(folder.Descriptor()) != 0) Fail("write", file);
 }
 
+std::string ReadOrCreate(const fs::path& file, const std::function<std::string()>& make) {
+    if (!fs::exists(file) || fs::is_empty(file)) ReplaceFile(file, make());
+    return ReadFile(file);
+}
+
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;

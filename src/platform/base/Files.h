@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// With a `previous` path the replaced file is moved there.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  const std::filesystem::path& previous = {});
+
+/// What the file holds; one that is missing or empty is first written with what `make` returns.
+std::string ReadOrCreate(const std::filesystem::path& file, const std::function<std::string()>& make);
 
 /// The files with that extension (".json") under a folder, sorted; none when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
