@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/items/Item.h"
+#include "core/util/Singleton.h"
+
+namespace quellmor {
+
+// The hubs carry events between features that do not know each other.
+
+struct GameStoreItem;
+
+/// The arena's two currencies. Gold and gems are announced by the rules service itself.
+class BalanceEventListeners final : public Singleton<BalanceEventListeners> {
+public:
+    Event<std::int64_t> onArenaCoinsAwarded;
+    Event<std::int64_t> onArenaCoinsConsumed;
+    Event<std::int64_t> onEmblemPointsAwarded;
+};
+
+class HeroStatsEventsListener final : public Singleton<HeroStatsEventsListener> {
+public:
+    Event<> onHeroStatsChanged;
+};
+
+class StageEventsListener final : public Singleton<StageEventsListener> {
+public:
+    Event<> onStageCompleted;
+};
+
+class PurchaseEventsListener final : public Singleton<PurchaseEventsListener> {
+public:
+    /// The flag says whether the purchase's rewards are to be granted and shown.
+    Event<const GameStoreItem&, bool> onItemPurchased;
+};
+
+/// Repeats the rules service's item events for views that need nothing else of it.
+class InventoryItemEventHandler final : public Singleton<InventoryItemEventHandler> {
+public:
+    Event<const ItemPtr&> OnItemAwarded;
+    Event<const ItemPtr&> OnItemRemoved;
+
+    void ItemAwarded(const ItemPtr& item) { OnItemAwarded.Raise(item); }
+    void ItemRemoved(const ItemPtr& item) { OnItemRemoved.Raise(item); }
+};
+
+}  // namespace quellmor

@@ -1,0 +1,84 @@
+#include "core/state/SaveLoop.h"
+
+#include "core/state/GameState.h"
+#include "core/text/Blank.h"
+#include "platform/accounts/PlayFab.h"
+#include "platform/base/Clock.h"
+#include "platform/device/Preferences.h"
+#include "platform/engine/Services.h"
+
+namespace quellmor {
+
+void SaveLoop::Start() {
+    if (_phase == Phase::Loading) _phase = Phase::Playing;
+}
+
+void SaveLoop::SetExtraData(StringEntry entry) {
+    _extraDataMap[std::move(entry.key)] = std::move(entry.value);
+}
+
+void SaveLoop::Check() {
+    if (_pending && _writesInFlight == 0) Flush();
+}
+
+void SaveLoop::Flush() {
+    if (!MayWrite()) return;
+    _pending = false;
+    if (Utils::IsEmpty(_state.linkedEmail)) {
+        WriteLocally();
+    } else {
+        WriteOnline([](bool) {});
+    }
+}
+
+void SaveLoop::WriteToAccount(Done done) {
+    if (MayWrite()) {
+        WriteOnline(std::move(done));
+    } else {
+        done(false);
+    }
+}
+
+bool SaveLoop::MayWrite() const {
+    // A state without a hero has been reset, and must never replace a real one.
+    return _phase == Phase::Playing && _state.playerClass != PlayerClass::None;
+}
+
+std::string SaveLoop::Snapshot() {
+    _state.updateTime = _services.clock.Now();
+    _onWriting.RaiseIsolated();
+    return _state.AsDto().Text();
+}
+
+void SaveLoop::WriteLocally() {
+    _services.preferences.SetString(GameStateDto::Key, Snapshot());
+    try {
+        _services.preferences.Save();
+        Log::Info("[OfflineGameService] Data saved locally");
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[OfflineGameService] Data not saved locally: {}", error.what());
+        _pending = true;
+    }
+}
+
+void SaveLoop::WriteOnline(Done done) {
+    UpdateUserDataRequest request{.Data = {{std::string(GameStateDto::Key), Snapshot()}}};
+    for (const auto& [key, value] : _extraDataMap) request.Data[key] = value;
+
+    const auto onResult = [this, done](const UpdateUserDataRequest::Result& result) {
+        --_writesInFlight;
+        if (MayWrite()) _state.dataVersion = result.DataVersion;
+        Log::Info("[OfflineGameService] Data saved");
+        done(true);
+    };
+    const auto onError = [this, done](const PlayFabError& error) {
+        --_writesInFlight;
+        _pending = true;
+        Log::Warning("[OfflineGameService] Error={0} Message={1}", NameOf(error.code), error.message);
+        done(false);
+    };
+    _playFab.Call(std::move(request), TiedTo(*this, onResult), TiedTo(*this, onError));
+    ++_writesInFlight;
+}
+
+}  // namespace quellmor

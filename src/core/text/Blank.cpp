@@ -1,0 +1,22 @@
+#include "core/text/Blank.h"
+
+#include "platform/base/Utf8.h"
+
+namespace quellmor::Utils {
+namespace {
+
+bool IsWhiteSpace(char32_t character) {
+    constexpr std::u32string_view Spaces = U" \t\n\v\f\r\u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return Spaces.find(character) != Spaces.npos || (character >= U'\u2000' && character <= U'\u200A');
+}
+
+}  // namespace
+
+bool IsEmpty(std::string_view text) {
+    while (!text.empty()) {
+        if (!IsWhiteSpace(Utf8::Take(text))) return false;
+    }
+    return true;
+}
+
+}  // namespace quellmor::Utils
