@@ -24,7 +24,7 @@ struct PlayFabCall {
 template <class... Requests>
 using PlayFabCallOf = std::variant<PlayFabCall<Requests>...>;
 
-/// Every operation that the game may ask for. The client and the server are both generated from this list.
+/// Every operation that the game may ask for.
 using AnyPlayFabCall =
     PlayFabCallOf<LoginWithCustomIdRequest, LoginWithEmailAddressRequest, LoginWithGoogleAccountRequest,
                   RegisterPlayFabUserRequest, AddOrUpdateContactEmailRequest, SendAccountRecoveryEmailRequest,
@@ -56,7 +56,8 @@ public:
     /// Signs out. Calls that were made before are still sent as that player.
     virtual void ForgetAllCredentials() = 0;
 
-    /// Raised just before the error callback of a call that the service did not answer, or was too busy for.
+    /// Raised just before the error callback of a call that failed through no fault of its own: the service did
+    /// not answer, is out of order, or has ended the session for good.
     Event<> onUnreachable;
 
 protected:

@@ -10,7 +10,14 @@
 // title's secret. They name a `Function` in place of a route. Any id but the caller's own is NotAuthorized.
 namespace quellmor {
 
-inline constexpr std::string_view TrustedFunctionRoute = "/Client/ExecuteCloudScript";
+/// How they travel.
+struct TrustedFunctionCall {
+    static constexpr std::string_view Route = "/Client/ExecuteCloudScript";
+
+    std::string FunctionName;
+    Json FunctionParameter;
+    QUELLMOR_FIELDS(FunctionName, FunctionParameter)
+};
 
 template <class Request>
 concept TrustedRequest = requires {

@@ -107,8 +107,7 @@ Node Scroll(Node content) {
                      .Size(ScrollThumb::Width)
                      .At(Anchor::TopRight, {ScrollThumb::Width + 1, 0})
                      .Background("ui/thumb", Theme::Ink.WithAlpha(0.4f));
-    return Arranged(Flow::Scroll, {}, std::move(content), std::move(thumb).With<ScrollThumb>())
-        .Do([](Object& object) { object.Add<ScrollView>().content = object.Child(0).Require<Widget>(); });
+    return Arranged(Flow::Scroll, {}, std::move(content), std::move(thumb).With<ScrollThumb>()).With<ScrollView>();
 }
 
 }  // namespace quellmor::ui

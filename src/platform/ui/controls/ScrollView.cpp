@@ -31,7 +31,7 @@ bool ScrollView::Enter(ViewState& view) const {
 }
 
 float ScrollView::Range() const {
-    const float range = content->Size().y - Owner().Require<Widget>().InnerRect().Size().y;
+    const float range = Content().Size().y - Owner().Require<Widget>().InnerRect().Size().y;
     return range > 0.5f ? range : 0;
 }
 
@@ -41,7 +41,7 @@ void ScrollView::ScrollTo(float offset) {
 }
 
 void ScrollView::MoveBy(float distance) {
-    content->SetAnchoredPosition(content->AnchoredPosition() + Vec2{0, distance});
+    Content().SetAnchoredPosition(Content().AnchoredPosition() + Vec2{0, distance});
 }
 
 void ScrollView::Reveal(const Widget& widget) {

@@ -5,14 +5,14 @@
 
 namespace quellmor {
 
-/// Scrolls a tall content up and down inside its widget, which has the Scroll flow, and clips it there.
+/// Scrolls its first child up and down inside its widget, which has the Scroll flow, and clips it there.
 /// It coasts after a flick and springs back from beyond the ends, in real time. Disabled, it only clips.
 class ScrollView final : public Visual, public DragHandler {
 public:
-    Handle<Widget> content;
+    Widget& Content() const { return Owner().Child(0).Require<Widget>(); }
 
     /// How far the content has moved up, and how far it can.
-    float Offset() const { return content->AnchoredPosition().y; }
+    float Offset() const { return Content().AnchoredPosition().y; }
     float Range() const;
     void ScrollTo(float offset);
 

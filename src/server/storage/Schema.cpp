@@ -1,0 +1,98 @@
+#include "server/storage/Schema.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+namespace quellmor {
+namespace {
+
+// A released step never changes; a change is a new step. Whatever belongs to a player must reference `players`
+// with ON DELETE CASCADE, since that is all that deleting a player does. Times are Unix milliseconds.
+constexpr std::array Steps = {R"(
+    CREATE TABLE players (
+        id TEXT PRIMARY KEY,
+        display_name TEXT COLLATE NOCASE UNIQUE,
+        device_fingerprint TEXT UNIQUE,
+        google_id TEXT UNIQUE,
+        contact_email TEXT,
+        data_version INTEGER NOT NULL DEFAULT 0
+    ) WITHOUT ROWID;
+
+    CREATE TABLE email_logins (
+        player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        email TEXT NOT NULL COLLATE NOCASE UNIQUE,
+        username TEXT NOT NULL,
+        password_hash TEXT NOT NULL,
+        failed_attempts INTEGER NOT NULL DEFAULT 0,
+        last_attempt INTEGER NOT NULL DEFAULT 0,
+        recovery_fingerprint TEXT UNIQUE,
+        recovery_expires INTEGER
+    );
+
+    CREATE TABLE tickets (
+        fingerprint TEXT PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        expires INTEGER NOT NULL
+    ) WITHOUT ROWID;
+    CREATE INDEX tickets_by_player ON tickets (player);
+
+    CREATE TABLE user_data (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        key TEXT NOT NULL,
+        bytes INTEGER NOT NULL,
+        value TEXT NOT NULL,
+        UNIQUE (player, key)
+    );
+
+    CREATE TABLE inventory (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        instance TEXT NOT NULL,
+        item TEXT NOT NULL,
+        uses INTEGER,
+        UNIQUE (player, instance)
+    );
+
+    CREATE TABLE statistics (
+        arrival INTEGER PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value INTEGER NOT NULL,
+        UNIQUE (player, name)
+    );
+    CREATE INDEX statistics_by_rank ON statistics (name, value DESC);
+
+    CREATE TABLE friends (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        friend TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        UNIQUE (player, friend)
+    );
+    CREATE INDEX friends_by_friend ON friends (friend);
+
+    CREATE TABLE events (
+        id TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        time INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        body TEXT NOT NULL
+    );
+    CREATE INDEX events_by_player ON events (player);
+
+    CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE news (id TEXT NOT NULL, time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
+)"};
+
+}  // namespace
+
+void UpdateSchema(Database& database) {
+    database.Transaction([&] {
+        auto version = database.Value<std::size_t>("PRAGMA user_version").value();
+        if (version > Steps.size()) throw DatabaseError("it was written by a newer version of Quellmor");
+        while (version < Steps.size()) {
+            database.ExecuteScript(Steps[version]);
+            database.ExecuteScript(fmt::format("PRAGMA user_version = {}", ++version));
+        }
+    });
+}
+
+}  // namespace quellmor
