@@ -20,6 +20,10 @@ float Gain(float decibels) {
 
 }  // namespace
 
+bool Mixer::HasClip(const std::string& name) const {
+    return _clips.contains(name) || std::filesystem::exists(_folder / (name + ".ogg"));
+}
+
 const SoundClip& Mixer::Clip(const std::string& name) {
     const auto known = _clips.find(name);
     return known != _clips.end() ? known->second

@@ -22,6 +22,7 @@ public:
     /// Whether a sound device is calling Mix.
     bool heard = false;
 
+    bool HasClip(const std::string& name) const;
     /// Decodes the clip on first use. Throws when there is none of that name.
     const SoundClip& Clip(const std::string& name);
 

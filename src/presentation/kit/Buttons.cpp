@@ -1,5 +1,7 @@
 #include "presentation/kit/Buttons.h"
 
+#include "presentation/audio/AudioPlayers.h"
+
 namespace quellmor::ui {
 namespace {
 
@@ -13,9 +15,12 @@ constexpr TextStyle MutedTabText{.size = Theme::LabelText.size, .color = Theme::
 }  // namespace
 
 Node Pressable(std::string id, Node look) {
-    return std::move(look).Id(std::move(id)).With<quellmor::Button>().Dressed<Control>([](Control& button) {
-        button.Owner().pose.scale = Vec2::All(button.Pressed() ? PressedScale : 1);
-    });
+    return std::move(look)
+        .Id(std::move(id))
+        .With<ButtonAudioPlayer>()
+        .With<quellmor::Button>()
+        .Dressed<Control>(
+            [](Control& button) { button.Owner().pose.scale = Vec2::All(button.Pressed() ? PressedScale : 1); });
 }
 
 Node Button(std::string id, Text text, Style style) {

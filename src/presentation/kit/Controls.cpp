@@ -1,6 +1,7 @@
 #include "presentation/kit/Controls.h"
 
 #include "platform/engine/Engine.h"
+#include "presentation/audio/AudioPlayers.h"
 
 namespace quellmor::ui {
 namespace {
@@ -56,6 +57,7 @@ Node Switch(std::string id) {
         .Size(60, 32)
         .Background("ui/switch-off")
         .Id(std::move(id))
+        .With<ButtonAudioPlayer>()
         .With<Toggle>()
         .Dressed<Toggle>([](Toggle& toggle) {
             toggle.Owner().Require<Image>().SetPicture(toggle.IsOn() ? "ui/switch-on" : "ui/switch-off");
@@ -68,6 +70,7 @@ Node Choice(std::string id, Node content) {
         .Height(Theme::ButtonHeight)
         .Background("ui/track")
         .Id(std::move(id))
+        .With<ButtonAudioPlayer>()
         .With<Toggle>()
         .Dressed<Toggle>([](Toggle& toggle) {
             toggle.Owner().Require<Image>().SetPicture(toggle.IsOn() ? "ui/button-secondary" : "ui/track");

@@ -1,6 +1,6 @@
 #include "presentation/kit/Text.h"
 
-#include "platform/ui/text/Label.h"
+#include "presentation/text/LocalizedText.h"
 
 namespace quellmor {
 
@@ -10,8 +10,19 @@ Text Text::Literal(std::string markup) {
     return text;
 }
 
+Text Text::Key(std::string key, TextArguments arguments) {
+    Text text;
+    text._key = std::move(key);
+    text._arguments = std::move(arguments);
+    return text;
+}
+
 void Text::ApplyTo(Object& label) const {
-    label.Require<Label>().SetText(_markup);
+    if (_key) {
+        label.Add<LocalizedText>(*_key, _arguments);
+    } else {
+        label.Require<Label>().SetText(_markup);
+    }
 }
 
 }  // namespace quellmor

@@ -22,6 +22,13 @@ inline constexpr Color MutedOnPaper = Color::Rgb(0x9A7B5C);
 inline constexpr Color LinkOnPaper = Color::Rgb(0x1D4CAB);
 inline constexpr Color OnDisabled = Color::Rgb(0x464B61);
 
+/// The tints of floating figures.
+inline constexpr Color Fiery = Color::Rgb(0xFF9A3C);
+inline constexpr Color Steel = Color::Rgb(0xBFD8FF);
+inline constexpr Color Experience = Color::Rgb(0x7FE6FF);
+inline constexpr Color Gem = Color::Rgb(0xFFA6DE);
+inline constexpr Color Loss = Color::Rgb(0xFF8A7C);
+
 /// Between siblings, inside panels and at the screen's edge, and between sections.
 inline constexpr float Gap = 8;
 inline constexpr float Padding = 12;
@@ -38,6 +45,8 @@ inline constexpr int Field = 0;
 inline constexpr int Hud = 10;
 inline constexpr int Popup = 100;
 inline constexpr int Notice = 1000;
+/// For a canvas in the world: over every figure, and still under the screens.
+inline constexpr int OverWorld = 30000;
 }  // namespace Order
 
 constexpr TextStyle Outlined(Font font, float size) {
