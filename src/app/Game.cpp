@@ -25,11 +25,13 @@ Game::~Game() {
 
 std::string Game::StartServer(const GameOptions& options) {
     if (options.serverUrl.empty()) {
-        const ServerOptions embedded{.dataFolder = options.dataFolder / "server", .passwordCost = options.passwordCost};
+        const ServerOptions embedded{.dataFolder = options.dataFolder / "server",
+                                     .passwordCost = options.passwordCost};
         return _server.emplace(_engine.services.clock, embedded).Url();
     }
     if (!Url::Parse(options.serverUrl))
-        throw std::runtime_error("--server needs an address such as http://127.0.0.1:8080 or https://play.example.org");
+        throw std::runtime_error(
+            "--server needs an address such as http://127.0.0.1:8080 or https://play.example.org");
     return options.serverUrl;
 }
 

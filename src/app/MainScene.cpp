@@ -26,7 +26,8 @@ void AddMeadow(Object& root) {
     music.SetLoop(true);
 }
 
-SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameContent& content, const OnlineServices& online) {
+SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameContent& content,
+                                const OnlineServices& online) {
     SettingsController& settings = AddSettingsScreens(root, rules, online);
     LoadingGameController& launch = AddLaunchScreens(root, rules, content, online);
 
@@ -41,12 +42,14 @@ SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameCon
 
 }  // namespace
 
-void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFab& playFab, const OnlineServices& online) {
-    OfflineGameService& rules = AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
+void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFab& playFab,
+                    const OnlineServices& online) {
+    OfflineGameService& rules =
+        AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
     AddPresentationComponents(root.AddChild("presentation"), rules);
     AddMeadow(root);
     SettingsController& settings = AddAccounts(root, rules, content, online);
-    AddMainScreen(root, rules, settings);
+    AddMainScreen(root, settings);
 
     // There is no class selection yet, so a player without a hero goes straight on too. Nothing is saved for them.
     rules.onGameInit.Add(rules, &OfflineGameService::BeforeGameLoaded);

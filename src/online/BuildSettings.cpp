@@ -8,7 +8,8 @@ namespace quellmor {
 BuildSettings BuildSettings::Load(const std::filesystem::path& file, std::string_view serverUrl) try {
     auto settings = FromJsonText<BuildSettings>(ReadFile(file), JsonStyle::Content);
     if (serverUrl.ends_with('/')) serverUrl.remove_suffix(1);
-    for (std::string* url : {&settings.termsUrl, &settings.privacyUrl, &settings.communityUrl, &settings.storeUrl}) {
+    for (std::string* url :
+         {&settings.termsUrl, &settings.privacyUrl, &settings.communityUrl, &settings.storeUrl}) {
         if (url->starts_with('/')) url->insert(0, serverUrl);
     }
     return settings;

@@ -1,6 +1,5 @@
 #include "core/items/Item.h"
 
-
 #include "core/util/Collections.h"
 #include "platform/base/Random.h"
 

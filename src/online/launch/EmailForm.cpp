@@ -39,9 +39,10 @@ EmailLogin EmailForm::Typed() const {
 }
 
 ui::Node EmailForm::Fields() {
-    return ui::Column({.gap = Theme::Gap},
-                      ui::Field("email", Text::Key("Login.Email")).Into(email.field).Into(email.background),
-                      ui::Field("password", Text::Key("Login.Password")).Into(password.field).Into(password.background))
+    return ui::Column(
+               {.gap = Theme::Gap},
+               ui::Field("email", Text::Key("Login.Email")).Into(email.field).Into(email.background),
+               ui::Field("password", Text::Key("Login.Password")).Into(password.field).Into(password.background))
         .Do([this](Object&) {
             email.field->maxLength = LongestAddress;
             email.field->next = password.field;

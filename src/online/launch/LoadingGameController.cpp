@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/world/Animator.h"
+#include "presentation/text/LManager.h"
 #include "presentation/text/LocalizedText.h"
 
 namespace quellmor {
@@ -24,7 +25,6 @@ const std::string ConfigurationKey(GameConfigurationDto::TitleDataKey);
 }  // namespace
 
 void LoadingGameController::OnCreate() {
-    PopupController::OnCreate();
     BecomeIdle();
     FillInRememberedLogin();
     Open();
@@ -55,7 +55,8 @@ void LoadingGameController::UserLoggedIn() {
 
 void LoadingGameController::OnGameConfigurationLoaded(const GetTitleDataRequest::Result& titleData) {
     Log::Info("[GameConfiguration] {}", ConfigurationKey);
-    if (titleData.Data.contains(ConfigurationKey)) TryApplyRemoteConfiguration(_content, titleData.Data.at(ConfigurationKey));
+    if (titleData.Data.contains(ConfigurationKey))
+        TryApplyRemoteConfiguration(_content, titleData.Data.at(ConfigurationKey));
 
     SetStatus("Launch.PlayerData");
     const std::string local = GetEngine().services.preferences.GetString(StateKey);

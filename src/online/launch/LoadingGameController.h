@@ -4,6 +4,7 @@
 #include "online/launch/EmailForm.h"
 #include "platform/accounts/PlayFab.h"
 #include "platform/signin/GoogleSignIn.h"
+#include "platform/ui/controls/Slider.h"
 #include "presentation/popup/PopupController.h"
 
 namespace quellmor {
@@ -11,7 +12,6 @@ namespace quellmor {
 class LocalizedText;
 class OfflineGameService;
 class PolicyController;
-class Slider;
 struct GameContent;
 
 /// The window that every run begins with. It signs the player in, reads the remote configuration and the saved

@@ -32,8 +32,9 @@ void LoadingGameController::BecomeIdle() {
 void LoadingGameController::LoginQuest() {
     if (!TryBegin(AuthStatus::Quest)) return;
     SetStatus(StatusAuthenticatingKey);
-    _gameService.playFab.Call(LoginWithCustomIdRequest{.CustomId = GetEngine().services.deviceId, .CreateAccount = true},
-                              TiedTo(*this, &Self::OnLoginSuccess), TiedTo(*this, &Self::OnLoginError));
+    _gameService.playFab.Call(
+        LoginWithCustomIdRequest{.CustomId = GetEngine().services.deviceId, .CreateAccount = true},
+        TiedTo(*this, &Self::OnLoginSuccess), TiedTo(*this, &Self::OnLoginError));
 }
 
 void LoadingGameController::LoginEmailPassword() {
@@ -47,12 +48,14 @@ void LoadingGameController::LoginEmailPassword() {
         onEmailPasswordLoggedIn.Raise(login);
         OnLoginSuccess(result);
     };
-    _gameService.playFab.Call(LoginWithEmailAddressRequest{login.email, login.password}, TiedTo(*this, onResult),
-                              TiedTo(*this, [this, login](const PlayFabError& error) { RegisterUser(login, error); }));
+    _gameService.playFab.Call(
+        LoginWithEmailAddressRequest{login.email, login.password}, TiedTo(*this, onResult),
+        TiedTo(*this, [this, login](const PlayFabError& error) { RegisterUser(login, error); }));
 }
 
 void LoadingGameController::RegisterUser(const EmailLogin& login, const PlayFabError& loginError) {
-    Log::Info("[LoadingGameController] RegisterUser Error={0} Message={1}", NameOf(loginError.code), loginError.message);
+    Log::Info("[LoadingGameController] RegisterUser Error={0} Message={1}", NameOf(loginError.code),
+              loginError.message);
     if (loginError.code != PlayFabErrorCode::AccountNotFound) return OnLoginError(loginError);
     _gameService.playFab.Call(RegisterPlayFabUserRequest{login.email, login.password},
                               TiedTo(*this, [this, login](const LoginResult&) { OnRegistered(login); }),
@@ -123,7 +126,8 @@ void LoadingGameController::OnGoogleSignInSuccess() {
 void LoadingGameController::LoginWithGoogleCode(const std::string& code, bool mayRetry) {
     const auto onError = [this, mayRetry](const PlayFabError& error) {
         if (!mayRetry || error.code != PlayFabErrorCode::InvalidGoogleToken) return OnLoginError(error);
-        _google.RequestAnotherServerAuthCode(TiedTo(*this, [this](const std::string& fresh) { LoginWithGoogleCode(fresh, false); }));
+        _google.RequestAnotherServerAuthCode(
+            TiedTo(*this, [this](const std::string& fresh) { LoginWithGoogleCode(fresh, false); }));
     };
     _gameService.playFab.Call(LoginWithGoogleAccountRequest{.ServerAuthCode = code, .CreateAccount = true},
                               TiedTo(*this, &Self::OnLoginSuccess), TiedTo(*this, onError));

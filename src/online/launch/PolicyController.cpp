@@ -7,7 +7,6 @@
 namespace quellmor {
 
 void PolicyController::OnCreate() {
-    PopupController::OnCreate();
     if (!IsAccepted()) Open();
 }
 

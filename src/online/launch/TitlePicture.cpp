@@ -16,7 +16,8 @@ struct Figure {
 };
 
 constexpr Figure Figures[] = {
-    {"golem", {176, -22}, 160}, {"goblin", {56, -92}, 150}, {"mushroom", {196, -108}, 124}, {"hero", {-140, -104}, 204}, {"soul", {-44, 16}, 96},
+    {"golem", {176, -22}, 160},  {"goblin", {56, -92}, 150}, {"mushroom", {196, -108}, 124},
+    {"hero", {-140, -104}, 204}, {"soul", {-44, 16}, 96},
 };
 
 /// The share of a figure's picture that lies below its feet.
@@ -31,13 +32,20 @@ ui::Node TitlePicture() {
     std::vector<ui::Node> parts;
     for (const char* layer : LandscapeLayers) parts.push_back(ui::Node().With<Image>(layer));
     for (const Figure& figure : Figures) {
-        ui::Node picture = ui::Icon(std::string("title/") + figure.name, figure.size).At(Anchor::Bottom, {0, -figure.size * BelowFeet});
+        ui::Node picture = ui::Icon(std::string("title/") + figure.name, figure.size)
+                               .At(Anchor::Bottom, {0, -figure.size * BelowFeet});
         parts.push_back(ui::Stack({}, std::move(picture)).Name(figure.name).At(Anchor::Centre, figure.feet));
     }
-    parts.push_back(ui::Stack({}, ui::Effect("title-sparkles")).Name("logo").Size(460, 170).At(Anchor::Centre, {0, 272}).Background("title/logo"));
+    parts.push_back(ui::Stack({}, ui::Effect("title-sparkles"))
+                        .Name("logo")
+                        .Size(460, 170)
+                        .At(Anchor::Centre, {0, 272})
+                        .Background("title/logo"));
 
-    ui::Node picture = ui::Node().Children(std::move(parts)).Size(size.x, size.y).At(Cropping).With<Animator>("title");
-    return ui::Screen(Theme::Order::Popup - 1, ui::Stack({}, std::move(picture)).Id("title").Pointer(PointerMode::Block));
+    ui::Node picture =
+        ui::Node().Children(std::move(parts)).Size(size.x, size.y).At(Cropping).With<Animator>("title");
+    return ui::Screen(Theme::Order::Popup - 1,
+                      ui::Stack({}, std::move(picture)).Id("title").Pointer(PointerMode::Block));
 }
 
 }  // namespace quellmor

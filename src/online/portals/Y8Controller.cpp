@@ -19,24 +19,24 @@ Routine Y8Controller::InitY8() {
 
 void Y8Controller::ProcessLogin(Entry entry) {
     _portal.Enter(entry, TiedTo(*this, [this, entry](bool success, const Y8Authorisation& visitor) {
-        if (entry == Entry::Registration) {
-            Log::Info("Registration response: IsSuccess={0} Data={1}", success, ToJsonText(visitor));
-        } else if (!success) {
-            return ProcessLogin(entry == Entry::AutomaticLogin ? Entry::Login : Entry::Registration);
-        }
-        _gameState.characterName = visitor.nickname;
-        GetY8DeviceId(visitor.pid);
-    }));
+                      if (entry == Entry::Registration) {
+                          Log::Info("Registration response: IsSuccess={0} Data={1}", success, ToJsonText(visitor));
+                      } else if (!success) {
+                          return ProcessLogin(entry == Entry::AutomaticLogin ? Entry::Login : Entry::Registration);
+                      }
+                      _gameState.characterName = visitor.nickname;
+                      GetY8DeviceId(visitor.pid);
+                  }));
 }
 
 void Y8Controller::GetY8DeviceId(const std::string& pid) {
     _portal.GetData(Const::PlayFabDeviceId, TiedTo(*this, [this, pid](std::string deviceId) {
-        if (Utils::IsEmpty(deviceId)) {
-            deviceId = GetRandom().NextUuid();
-            _portal.SetData(Const::PlayFabDeviceId, deviceId);
-        }
-        onIdentified.Raise("Y8[" + pid + "]:" + deviceId);
-    }));
+                        if (Utils::IsEmpty(deviceId)) {
+                            deviceId = GetRandom().NextUuid();
+                            _portal.SetData(Const::PlayFabDeviceId, deviceId);
+                        }
+                        onIdentified.Raise("Y8[" + pid + "]:" + deviceId);
+                    }));
 }
 
 void Y8Controller::OnDeleteData() {

@@ -33,9 +33,10 @@ void SettingsController::LinkEmailAccount() {
 
     _linkEmailStatus = AuthStatus::InProgressEmail;
     const EmailLogin login = fields.Typed();
-    _gameService.playFab.Call(AddUsernamePasswordRequest{login.email, login.password, _gameService.gameState.characterName},
-                              TiedTo(*this, [this, login](const EmptyResult&) { OnEmailLinked(login); }),
-                              TiedTo(*this, &SettingsController::OnEmailNotLinked));
+    _gameService.playFab.Call(
+        AddUsernamePasswordRequest{login.email, login.password, _gameService.gameState.characterName},
+        TiedTo(*this, [this, login](const EmptyResult&) { OnEmailLinked(login); }),
+        TiedTo(*this, &SettingsController::OnEmailNotLinked));
 }
 
 void SettingsController::OnEmailLinked(const EmailLogin& login) {
@@ -58,8 +59,9 @@ void SettingsController::OnEmailLinked(const EmailLogin& login) {
 void SettingsController::OnEmailNotLinked(const PlayFabError& error) {
     _linkEmailStatus = AuthStatus::None;
     if (error.code == PlayFabErrorCode::EmailAddressNotAvailable) {
-        _online.crashReporter.ReportInformation(fmt::format("Player tried to link account. PlayFabId={0} error={1} message={2}",
-                                                            _gameService.playFab.PlayFabId(), NameOf(error.code), error.message));
+        _online.crashReporter.ReportInformation(
+            fmt::format("Player tried to link account. PlayFabId={0} error={1} message={2}",
+                        _gameService.playFab.PlayFabId(), NameOf(error.code), error.message));
     }
     _gameService.HandleError(error);
 }
@@ -73,8 +75,9 @@ void SettingsController::LinkGoogleAccount() {
     });
     const auto onAnswer = [this, onLinked](SignInStatus status) {
         if (status != SignInStatus::Success) return;
-        _gameService.playFab.Call(LinkGoogleAccountRequest{_online.google.ServerAuthCode()}, onLinked,
-                                  TiedTo(*this, [this](const PlayFabError& error) { _gameService.HandleError(error); }));
+        _gameService.playFab.Call(
+            LinkGoogleAccountRequest{_online.google.ServerAuthCode()}, onLinked,
+            TiedTo(*this, [this](const PlayFabError& error) { _gameService.HandleError(error); }));
     };
     _online.google.Authenticate(SignInInteractivity::CanPromptAlways, TiedTo(*this, onAnswer));
 }
@@ -109,7 +112,8 @@ void SettingsController::DeleteAccount() {
         _gameService.HandleError(error);
     };
     _gameService.playFab.Call(DeletePlayerRequest{_gameService.playFab.PlayFabId()},
-                              TiedTo(*this, [this](const EmptyResult&) { WipeAndRestart(); }), TiedTo(*this, onError));
+                              TiedTo(*this, [this](const EmptyResult&) { WipeAndRestart(); }),
+                              TiedTo(*this, onError));
 }
 
 void SettingsController::WipeAndRestart() {

@@ -7,7 +7,6 @@
 namespace quellmor {
 
 void LinkEmailController::OnCreate() {
-    PopupController::OnCreate();
     GameEventsHandler::Instance(*this).OnGameLoaded(*this, [this] {
         if (!Utils::IsEmpty(OfflineGameService::Instance(*this).gameState.linkedEmail)) Owner().Destroy();
     });

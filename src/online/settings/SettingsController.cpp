@@ -9,7 +9,7 @@
 #include "platform/signin/GoogleSignIn.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/text/Label.h"
-#include "presentation/text/LocalizedText.h"
+#include "presentation/text/LManager.h"
 
 namespace quellmor {
 namespace {
@@ -26,7 +26,6 @@ void VolumeView::Show(float volume) const {
 }
 
 void SettingsController::OnCreate() {
-    PopupController::OnCreate();
     GameEventsHandler::Instance(*this).OnGameLoaded(*this, &SettingsController::OnGameLoaded);
     GetEngine().frameRateCap = FrameRate;
 
@@ -55,7 +54,8 @@ void SettingsController::Open() {
 }
 
 void SettingsController::HideRateButton() const {
-    rateButton->SetActive(rateGameController && _gameService.gameState.rateGameState.status != RewardStatus::Claimed);
+    rateButton->SetActive(rateGameController &&
+                          _gameService.gameState.rateGameState.status != RewardStatus::Claimed);
 }
 
 void SettingsController::OpenRateGame() const {

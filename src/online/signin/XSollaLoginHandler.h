@@ -10,7 +10,8 @@ class XsollaLogin;
 /// Repeats each e-mail login with the web shop, whose token the state then holds until the game ends.
 class XSollaLoginHandler final : public Component {
 public:
-    XSollaLoginHandler(OfflineGameService& gameService, XsollaLogin& xsolla) : _gameService(gameService), _xsolla(xsolla) {}
+    XSollaLoginHandler(OfflineGameService& gameService, XsollaLogin& xsolla)
+        : _gameService(gameService), _xsolla(xsolla) {}
 
     void OnEmailPasswordLoggedIn(const EmailLogin& login);
 

@@ -26,6 +26,10 @@ void WriteSynced(const fs::path& file, std::string_view bytes) {
     if (fsync(out.Descriptor()) != 0) Fail("write", file);
 }
 
+fs::path ShareFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
@@ -65,8 +69,12 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
     return files;
 }
 
-fs::path ShareFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+fs::path ContentFolder() {
+    return ShareFolder() / "content";
+}
+
+fs::path FontFolder() {
+    return ShareFolder() / "fonts";
 }
 
 OpenFile::OpenFile(const fs::path& file, int flags) : _descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {

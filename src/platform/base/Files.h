@@ -22,8 +22,9 @@ std::string ReadOrCreate(const std::filesystem::path& file, const std::function<
 /// The files with that extension (".json") under a folder, sorted; none when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
 
-/// The folder beside the running program that holds content/ and fonts/.
-std::filesystem::path ShareFolder();
+/// Both lie beside the running program's own folder.
+std::filesystem::path ContentFolder();
+std::filesystem::path FontFolder();
 
 /// An open file descriptor that closes itself.
 class OpenFile {

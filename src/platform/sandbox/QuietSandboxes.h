@@ -17,7 +17,8 @@ public:
 
     bool refuses = false;
 
-    void SignIn(const std::string& username, const std::string& password, std::function<void(const TokenResponse&)> onToken,
+    void SignIn(const std::string& username, const std::string& password,
+                std::function<void(const TokenResponse&)> onToken,
                 std::function<void(const XsollaError&)> onError) override;
 
 private:

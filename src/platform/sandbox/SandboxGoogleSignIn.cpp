@@ -7,7 +7,8 @@
 
 namespace quellmor {
 
-void SandboxGoogleSignIn::Authenticate(SignInInteractivity interactivity, std::function<void(SignInStatus)> onDone) {
+void SandboxGoogleSignIn::Authenticate(SignInInteractivity interactivity,
+                                       std::function<void(SignInStatus)> onDone) {
     if (IsAuthenticated()) return _replies.Post(std::bind_front(onDone, SignInStatus::Success));
     if (interactivity == SignInInteractivity::CanPromptOnce && std::exchange(_prompted, true))
         return _replies.Post(std::bind_front(onDone, SignInStatus::Failed));

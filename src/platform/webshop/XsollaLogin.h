@@ -17,7 +17,8 @@ public:
 
     /// The user is not remembered and not redirected anywhere.
     virtual void SignIn(const std::string& username, const std::string& password,
-                        std::function<void(const TokenResponse&)> onToken, std::function<void(const XsollaError&)> onError) = 0;
+                        std::function<void(const TokenResponse&)> onToken,
+                        std::function<void(const XsollaError&)> onError) = 0;
 };
 
 }  // namespace quellmor
