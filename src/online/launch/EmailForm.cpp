@@ -47,6 +47,10 @@ ui::Node EmailForm::Fields() {
             email.field->maxLength = LongestAddress;
             email.field->next = password.field;
             password.field->masked = true;
+            for (const FieldSettings& each : {email, password}) {
+                each.field->onValueChanged.Add(*each.background,
+                                               [each] { each.background->SetPicture(ui::FieldPicture); });
+            }
         });
 }
 

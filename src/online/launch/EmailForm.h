@@ -24,7 +24,7 @@ struct FieldSettings {
     Handle<Image> background;
     std::string emptyLocalizedKey;
 
-    /// A field that is empty turns red and its error is shown.
+    /// A field that is empty turns red, until it is typed in, and its error is shown.
     bool Validate() const;
 };
 

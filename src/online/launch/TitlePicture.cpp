@@ -16,8 +16,8 @@ struct Figure {
 };
 
 constexpr Figure Figures[] = {
-    {"golem", {176, -22}, 160},  {"goblin", {56, -92}, 150}, {"mushroom", {196, -108}, 124},
-    {"hero", {-140, -104}, 204}, {"soul", {-44, 16}, 96},
+    {"golem", {176, -22}, 160},  {"goblin", {44, -112}, 150}, {"mushroom", {192, -124}, 124},
+    {"hero", {-146, -116}, 204}, {"soul", {-44, 16}, 96},
 };
 
 /// The share of a figure's picture that lies below its feet.

@@ -27,7 +27,7 @@ Node Icon(std::string picture, float size) {
 }
 
 Node IconText(std::string picture, Text text, const TextStyle& style) {
-    return Row({.gap = 5, .justify = style.align}, Icon(std::move(picture), style.size + 6),
+    return Row({.gap = 6, .justify = style.align}, Icon(std::move(picture), style.size * 1.6f),
                Label(std::move(text), style));
 }
 
