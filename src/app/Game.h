@@ -1,18 +1,54 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
+#include "core/content/GameContent.h"
+#include "core/state/GameState.h"
+#include "online/BuildSettings.h"
+#include "platform/accounts/PlayFabClient.h"
 #include "platform/engine/Engine.h"
+#include "platform/sandbox/QuietSandboxes.h"
+#include "platform/sandbox/SandboxGoogleSignIn.h"
+#include "server/Server.h"
 
 namespace quellmor {
 
-/// One run of Quellmor, from launch to quit. The window and playtest both host it.
+struct GameOptions {
+    std::filesystem::path dataFolder;
+    /// Empty runs a server inside the game.
+    std::string serverUrl;
+    PasswordCost passwordCost = PasswordCost::Standard;
+};
+
+/// One run of Quellmor, from launch to quit: all that outlives a reload of the scene. The window and playtest
+/// both host it. Throws, in words meant for the player, when it cannot start.
 class Game {
 public:
-    explicit Game(const Services& services);
+    Game(const Services& services, const GameOptions& options);
+    ~Game();
 
     Engine& GetEngine() { return _engine; }
+    const GameContent& Content() const { return _content; }
+    const GameState& State() const { return _state; }
 
 private:
+    std::string StartServer(const GameOptions& options);
+    void BuildScene(Object& root);
+
+    GameContent _content;
+    const GameConfigurationDto _builtInValues;
+    GameState _state;
     Engine _engine;
+
+    std::optional<Server> _server;
+    const std::string _serverUrl;
+    const BuildSettings _build;
+    PlayFabClient _playFab;
+    SandboxGoogleSignIn _google;
+    SandboxXsollaLogin _xsolla{_engine.replies};
+    SandboxY8Portal _y8{_engine.replies};
+    SandboxCrashReporter _crashReporter;
 };
 
 }  // namespace quellmor

@@ -19,20 +19,22 @@ namespace {
 
 using namespace quellmor;
 
-void Play(const std::filesystem::path& dataPath) {
-    const DataFolder data(dataPath.empty() ? DataFolder::DefaultPath() : dataPath);
+void Play(GameOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = DataFolder::DefaultPath();
+    const DataFolder data(options.dataFolder);
     Preferences preferences(data.PreferencesFile());
     KeyRing keyRing(std::filesystem::canonical(data.Path()));
     SystemClock clock;
     SystemDesktop desktop;
 
-    VectorRasterizer rasterizer(ShareFolder() / "fonts");
-    Assets assets(ShareFolder() / "content", rasterizer);
-    Mixer mixer(ShareFolder() / "content/sounds");
+    VectorRasterizer rasterizer(FontFolder());
+    Assets assets(ContentFolder(), rasterizer);
+    Mixer mixer(ContentFolder() / "sounds");
     Window window(assets);
     const Speaker speaker(mixer);
 
-    Game game({clock, preferences, keyRing, desktop, assets, mixer, data.DeviceId(), std::random_device()()});
+    Game game({clock, preferences, keyRing, desktop, assets, mixer, data.DeviceId(), std::random_device()()},
+              options);
     RunInWindow(game.GetEngine(), window);
     game.GetEngine().Quit();
 }
@@ -40,12 +42,13 @@ void Play(const std::filesystem::path& dataPath) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App options("Quellmor, an idle role-playing game");
-    std::string dataPath;
-    options.add_option("--data", dataPath, "The folder for this player's files")->type_name("DIR");
-    CLI11_PARSE(options, argc, argv);
+    GameOptions options;
+    CLI::App app("Quellmor, an idle role-playing game");
+    app.add_option("--data", options.dataFolder, "The folder for this player's files")->type_name("DIR");
+    app.add_option("--server", options.serverUrl, "A shared server to play on")->type_name("URL");
+    CLI11_PARSE(app, argc, argv);
 
-    Play(dataPath);
+    Play(options);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "quellmor: " << error.what() << '\n';

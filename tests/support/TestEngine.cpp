@@ -18,8 +18,8 @@ TestEngine::TestEngine(Assets& assets)
     : engine({clock, preferences, credentials, desktop, assets, mixer, "test-device", 1}) {}
 
 Assets& TestEngine::GameAssets() {
-    static VectorRasterizer rasterizer(ShareFolder() / "fonts");
-    static Assets assets(ShareFolder() / "content", rasterizer);
+    static VectorRasterizer rasterizer(FontFolder());
+    static Assets assets(ContentFolder(), rasterizer);
     return assets;
 }
 

@@ -47,7 +47,7 @@ public:
     Preferences preferences;
     MemoryCredentialStore credentials;
     MemoryDesktop desktop;
-    Mixer mixer{ShareFolder() / "content/sounds"};
+    Mixer mixer{ContentFolder() / "sounds"};
     Engine engine;
 };
 

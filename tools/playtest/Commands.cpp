@@ -3,8 +3,10 @@
 #include <iostream>
 #include <map>
 
+#include "core/state/GameStateDto.h"
 #include "platform/base/Numbers.h"
-#include "platform/json/Json.h"
+#include "platform/json/Records.h"
+#include "playtest/Launching.h"
 #include "playtest/Player.h"
 #include "playtest/Words.h"
 
@@ -44,9 +46,59 @@ void WaitFor(Player& player, Words& words) {
     }
 }
 
+void Load(Player& player, Words& words) {
+    player.RestartWith(words.Word());
+    SignIn(player);
+}
+
+void Away(Player& player, Words& words) {
+    player.Restart(words.Number());
+    SignIn(player);
+}
+
+void Restart(Player& player, Words&) {
+    player.Restart(0);
+}
+
+Json At(const Json& whole, std::string_view pointer) {
+    const Json* value = whole.AtPointer(pointer);
+    if (!value) throw std::runtime_error(fmt::format("there is nothing at {}", pointer));
+    return *value;
+}
+
+Json SavedState(Player& player) {
+    return Json::Parse(player.GetGame().State().AsDto().Text());
+}
+
+std::partial_ordering Compare(const Json& a, const Json& b) {
+    if (a.IsInteger() && b.IsInteger()) return a.AsInteger() <=> b.AsInteger();
+    if (a.IsNumber() && b.IsNumber()) return a.AsNumber() <=> b.AsNumber();
+    return a == b ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+}
+
+void ExpectValue(const Json& actual, Words& words) {
+    const std::string_view relation = words.Word();
+    const std::partial_ordering order = Compare(actual, Json::Parse(words.Rest()));
+    const std::map<std::string_view, bool> holds{{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
+                                                 {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    if (!holds.contains(relation)) throw std::runtime_error("unknown comparison");
+    if (!holds.at(relation)) throw std::runtime_error("the value is " + actual.Text());
+}
+
 void Expect(Player& player, Words& words) {
-    const SeenWidget seen = player.Find(words.Word());
+    const std::string_view subject = words.Word();
+    if (subject.starts_with('/')) return ExpectValue(At(SavedState(player), subject), words);
+    const SeenWidget seen = player.Find(subject);
     if (seen.text != words.Rest()) throw std::runtime_error(fmt::format("{} says \"{}\"", seen.name, seen.text));
+}
+
+void State(Player& player, Words& words) {
+    std::cout << At(SavedState(player), words.Rest()).Text() << std::endl;
+}
+
+void Configuration(Player& player, Words& words) {
+    const Json record = ToJson(GameConfigurationDto::Of(player.GetGame().Content().configuration));
+    std::cout << At(record, words.Rest()).Text() << std::endl;
 }
 
 void Widgets(Player& player, Words&) {
@@ -69,7 +121,8 @@ void Shot(Player& player, Words& words) {
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"tap", Tap},         {"hold", Hold},           {"drag", Drag},           {"type", Type},
     {"wait", Wait},       {"until", WaitFor<true>}, {"gone", WaitFor<false>}, {"expect", Expect},
-    {"widgets", Widgets}, {"shot", Shot},
+    {"widgets", Widgets}, {"shot", Shot},           {"state", State},         {"configuration", Configuration},
+    {"load", Load},       {"away", Away},           {"restart", Restart},
 };
 
 }  // namespace

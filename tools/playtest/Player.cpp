@@ -2,6 +2,11 @@
 
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "core/state/GameStateDto.h"
 #include "playtest/StyleSheet.h"
 
 namespace quellmor {
@@ -16,22 +21,48 @@ Player::Player(PlaytestOptions options)
     : _options(std::move(options)),
       _data(_options.data.empty() ? _scratch.Path() : _options.data),
       _preferences(_data.PreferencesFile()),
-      _rasterizer(ShareFolder() / "fonts"),
-      _assets(ShareFolder() / "content", _rasterizer),
-      _mixer(ShareFolder() / "content/sounds") {
+      _rasterizer(FontFolder()),
+      _assets(ContentFolder(), _rasterizer),
+      _mixer(ContentFolder() / "sounds") {
+    Launch();
+}
+
+Player::~Player() {
+    Quit();
+}
+
+void Player::Launch() {
     Clock& clock = _options.realtime ? static_cast<Clock&>(_wallClock) : _virtualClock;
-    _game.emplace(
-        Services{clock, _preferences, _credentials, _desktop, _assets, _mixer, _data.DeviceId(), _options.seed});
+    // Each launch draws differently, or new items would get the uuids of saved ones.
+    const std::uint64_t seed = _options.seed + (std::uint64_t{_launches++} << 32);
+    _game.emplace(Services{clock, _preferences, _credentials, _desktop, _assets, _mixer, _data.DeviceId(), seed},
+                  GameOptions{_data.Path(), _options.server, PasswordCost::LowestForTests});
     GetEngine().viewport.pixels = _options.size;
     if (_options.styleSheet) GetEngine().LoadScene(BuildStyleSheet);
     RunFrame();
 }
 
-Player::~Player() {
-    GetEngine().Quit();
+void Player::Quit() {
+    if (_game) GetEngine().Quit();
+    _game.reset();
+}
+
+void Player::Restart(double secondsAway) {
+    if (_options.realtime && secondsAway != 0) throw std::runtime_error("the wall clock cannot be moved");
+    Quit();
+    _virtualClock.Advance(secondsAway);
+    Launch();
+}
+
+void Player::RestartWith(const std::filesystem::path& savedRecord) {
+    std::string record = ReadFile(_options.scriptFolder / savedRecord);
+    Quit();
+    _preferences.SetString(GameStateDto::Key, std::move(record));
+    Launch();
 }
 
 double Player::RunFrame() {
+    if (GetEngine().QuitRequested()) throw std::runtime_error("the game has quit");
     double seconds = 1.0 / GetEngine().frameRateCap;
     if (_options.realtime) {
         const auto before = std::chrono::steady_clock::now();
@@ -86,7 +117,7 @@ void Player::Hold(std::string_view name, double seconds) {
     Input().PointerDown(pixel);
     Wait(seconds);
     Input().PointerUp(pixel);
-    RunFrame();
+    if (!GetEngine().QuitRequested()) RunFrame();
 }
 
 void Player::Drag(std::string_view from, std::string_view to) {
@@ -111,6 +142,10 @@ void Player::Type(std::string_view name, std::string_view text) {
 }
 
 void Player::Shoot(const std::filesystem::path& file) {
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver never frees some of what it allocates.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     if (!_window) _window.emplace(_assets, _options.size);
     _window->SaveScreenshot(GetEngine(), file);
 }

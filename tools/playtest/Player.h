@@ -22,6 +22,9 @@ struct PlaytestOptions {
     /// Empty for a temporary folder.
     std::filesystem::path data;
     Vec2 size = Viewport::DesignSize;
+    std::string server;
+    /// Where the files that a script names are looked for.
+    std::filesystem::path scriptFolder;
     bool realtime = false;
     bool styleSheet = false;
 };
@@ -33,7 +36,13 @@ public:
     explicit Player(PlaytestOptions options);
     ~Player();
 
+    Game& GetGame() { return *_game; }
     Engine& GetEngine() { return _game->GetEngine(); }
+
+    /// Quits as a player would, lets that much time pass, and launches again.
+    void Restart(double secondsAway);
+    /// Quits, and launches with that record as the device's saved game.
+    void RestartWith(const std::filesystem::path& savedRecord);
 
     void Wait(double seconds);
     /// False when the time ran out first.
@@ -52,6 +61,8 @@ public:
 private:
     /// Asked for anew each time, because any frame may reload the scene.
     InputRouter Input() { return InputRouter::Of(GetEngine().GetScene()); }
+    void Launch();
+    void Quit();
     double RunFrame();
     Vec2 Reach(std::string_view name);
 
@@ -68,6 +79,7 @@ private:
     Mixer _mixer;
     std::optional<Window> _window;
     std::optional<Game> _game;
+    unsigned _launches = 0;
 };
 
 }  // namespace quellmor

@@ -48,10 +48,13 @@ int main(int argc, char** argv) try {
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(16, 8000));
+    app.add_option("--server", options.server, "A shared server to play on")->type_name("URL");
     app.add_flag("--realtime", options.realtime, "Follow the wall clock");
     app.add_flag("--style-sheet", options.styleSheet, "Show the widget kit in place of the game");
     CLI11_PARSE(app, argc, argv);
     options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
+
+    options.scriptFolder = std::filesystem::path(scriptFile).parent_path();
 
     std::ifstream file(scriptFile);
     Run(options, scriptFile.empty() ? std::cin : file, scriptFile.empty() ? "stdin" : scriptFile);

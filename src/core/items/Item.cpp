@@ -1,22 +1,9 @@
 #include "core/items/Item.h"
 
-#include <fmt/core.h>
-
 #include "core/util/Collections.h"
 #include "platform/base/Random.h"
 
 namespace quellmor {
-namespace {
-
-/// A random (version 4) GUID.
-std::string NewUuid(Random& random) {
-    const std::uint64_t high = random.NextBits();
-    const std::uint64_t low = random.NextBits();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
-}
-
-}  // namespace
 
 ItemPtr Item::Of(const Item& item) {
     return std::make_shared<Item>(item);
@@ -36,7 +23,7 @@ ItemPtr Item::OfLevel(const Item& item, int level) {
 
 ItemPtr Item::Create(const Item& itemTemplate, Random& random) {
     ItemPtr item = Of(itemTemplate, 1);
-    item->uuid = NewUuid(random);
+    item->uuid = random.NextUuid();
     return item;
 }
 

@@ -52,11 +52,9 @@ std::string SaveLoop::Snapshot() {
 
 void SaveLoop::WriteLocally() {
     _services.preferences.SetString(GameStateDto::Key, Snapshot());
-    try {
-        _services.preferences.Save();
+    if (_services.preferences.Save()) {
         Log::Info("[OfflineGameService] Data saved locally");
-    } catch (const std::runtime_error& error) {
-        Log::Warning("[OfflineGameService] Data not saved locally: {}", error.what());
+    } else {
         _pending = true;
     }
 }

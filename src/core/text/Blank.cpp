@@ -1,5 +1,7 @@
 #include "core/text/Blank.h"
 
+#include <algorithm>
+
 #include "platform/base/Utf8.h"
 
 namespace quellmor::Utils {
@@ -13,10 +15,14 @@ bool IsWhiteSpace(char32_t character) {
 }  // namespace
 
 bool IsEmpty(std::string_view text) {
-    while (!text.empty()) {
-        if (!IsWhiteSpace(Utf8::Take(text))) return false;
-    }
-    return true;
+    return std::ranges::all_of(Utf8::Decode(text), IsWhiteSpace);
+}
+
+std::string Trim(std::string_view text) {
+    std::u32string characters = Utf8::Decode(text);
+    while (!characters.empty() && IsWhiteSpace(characters.back())) characters.pop_back();
+    characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
+    return Utf8::Encode(characters);
 }
 
 }  // namespace quellmor::Utils

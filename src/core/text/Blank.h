@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quellmor::Utils {
 
 /// True when the text holds nothing but white space.
 bool IsEmpty(std::string_view text);
+/// Without the white space at both ends.
+std::string Trim(std::string_view text);
 
 }  // namespace quellmor::Utils

@@ -26,6 +26,10 @@ void WriteSynced(const fs::path& file, std::string_view bytes) {
     if (fsync(out.Descriptor()) != 0) Fail("write", file);
 }
 
+fs::path ShareFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
@@ -50,6 +54,11 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, const fs::path& p
     if (fsync(folder.Descriptor()) != 0) Fail("write", file);
 }
 
+std::string ReadOrCreate(const fs::path& file, const std::function<std::string()>& make) {
+    if (!fs::exists(file) || fs::is_empty(file)) ReplaceFile(file, make());
+    return ReadFile(file);
+}
+
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;
@@ -60,8 +69,12 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
     return files;
 }
 
-fs::path ShareFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+fs::path ContentFolder() {
+    return ShareFolder() / "content";
+}
+
+fs::path FontFolder() {
+    return ShareFolder() / "fonts";
 }
 
 OpenFile::OpenFile(const fs::path& file, int flags) : _descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {

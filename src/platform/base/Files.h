@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,15 @@ std::string ReadFile(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  const std::filesystem::path& previous = {});
 
+/// What the file holds; one that is missing or empty is first written with what `make` returns.
+std::string ReadOrCreate(const std::filesystem::path& file, const std::function<std::string()>& make);
+
 /// The files with that extension (".json") under a folder, sorted; none when the folder is missing.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension);
 
-/// The folder beside the running program that holds content/ and fonts/.
-std::filesystem::path ShareFolder();
+/// Both lie beside the running program's own folder.
+std::filesystem::path ContentFolder();
+std::filesystem::path FontFolder();
 
 /// An open file descriptor that closes itself.
 class OpenFile {

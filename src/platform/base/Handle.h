@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -68,10 +69,16 @@ private:
 
 /// Wraps a callback, such as a service reply, so that it does nothing once its owner is gone.
 template <class Callback>
-auto TiedTo(const Tracked& owner, Callback callback) {
+requires(!std::is_member_pointer_v<Callback>) auto TiedTo(const Tracked& owner, Callback callback) {
     return [life = owner.Life(), callback = std::move(callback)](auto&&... args) {
         if (life.Alive()) callback(std::forward<decltype(args)>(args)...);
     };
+}
+
+/// The same for one of the owner's methods.
+template <std::derived_from<Tracked> Owner, class Method, class Declarer>
+auto TiedTo(Owner& owner, Method Declarer::*method) {
+    return TiedTo(owner, std::bind_front(method, &owner));
 }
 
 }  // namespace quellmor

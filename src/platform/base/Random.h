@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace quellmor {
 
@@ -28,6 +29,9 @@ public:
 
     /// In [0, 1).
     double NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
+
+    /// A random (version 4) GUID.
+    std::string NextUuid();
 
 private:
     std::uint64_t _state;

@@ -36,12 +36,10 @@ fs::path DataFolder::DefaultPath() {
 }
 
 std::string DataFolder::DeviceId() const {
-    const fs::path file = _path / "device-id";
-    if (!fs::exists(file) || fs::is_empty(file)) {
+    return ReadOrCreate(_path / "device-id", [] {
         std::random_device entropy("/dev/urandom");
-        ReplaceFile(file, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
-    }
-    return ReadFile(file);
+        return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    });
 }
 
 }  // namespace quellmor

@@ -72,13 +72,19 @@ void Preferences::DeleteAll() {
     _changed = _wiped = true;
 }
 
-void Preferences::Save() {
-    if (!_changed || _file.empty()) return;
-    const bool keepReplaced = _fileIsSound && !_wiped;
-    ReplaceFile(_file, ToJsonText(_values), keepReplaced ? PreviousCopy() : fs::path());
-    if (_wiped) fs::remove(PreviousCopy());
+bool Preferences::Save() {
+    if (!_changed || _file.empty()) return true;
+    try {
+        const bool keepReplaced = _fileIsSound && !_wiped;
+        ReplaceFile(_file, ToJsonText(_values), keepReplaced ? PreviousCopy() : fs::path());
+        if (_wiped) fs::remove(PreviousCopy());
+    } catch (const std::system_error& error) {
+        Log::Warning("[Preferences] {}", error.what());
+        return false;
+    }
     _fileIsSound = true;
     _changed = _wiped = false;
+    return true;
 }
 
 }  // namespace quellmor

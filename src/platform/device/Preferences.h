@@ -29,8 +29,9 @@ public:
     /// The next Save also removes the previous copy, so that nothing deleted can come back.
     void DeleteAll();
 
-    /// Returns once the changes are on the disk. Throws when they cannot be written; they then stay pending.
-    void Save();
+    /// Returns once the changes are on the disk. When they cannot be written it logs a warning and returns
+    /// false, and they stay pending.
+    bool Save();
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;

@@ -60,7 +60,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
     onQuit.RaiseIsolated();
     if (!replies.DeliverAll(QuitPatience)) Log::Warning("[Engine] Quitting with a service call unanswered");
-    Log::Catching("Preferences", [this] { services.preferences.Save(); });
+    services.preferences.Save();
 }
 
 }  // namespace quellmor

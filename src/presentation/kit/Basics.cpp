@@ -27,7 +27,7 @@ Node Icon(std::string picture, float size) {
 }
 
 Node IconText(std::string picture, Text text, const TextStyle& style) {
-    return Row({.gap = 5, .justify = style.align}, Icon(std::move(picture), style.size + 6),
+    return Row({.gap = 6, .justify = style.align}, Icon(std::move(picture), style.size * 1.6f),
                Label(std::move(text), style));
 }
 
@@ -67,12 +67,19 @@ Node Badge(Text text) {
 }
 
 Node Bar(BarColor color, float height, Handle<Image>& fill, Text caption) {
+    return Bar(color, height, std::move(caption)).Do([&fill](Object& bar) {
+        fill = bar.Find("fill")->Require<Image>();
+    });
+}
+
+Node Bar(BarColor color, float height, Text caption) {
     constexpr const char* Pictures[] = {"ui/bar-green", "ui/bar-blue", "ui/bar-gold", "ui/bar-red",
                                         "ui/bar-violet"};
     return Node()
         .Height(height)
         .Background("ui/bar-track")
-        .Child(Node().At(Anchor::Fill).Margin(height / 9).With<Image>(Pictures[static_cast<int>(color)]).Into(fill))
+        .Child(
+            Node().At(Anchor::Fill).Margin(height / 9).With<Image>(Pictures[static_cast<int>(color)]).Name("fill"))
         .Child(Label(std::move(caption), height < 26 ? Theme::TinyLabel : Theme::SmallLabel).At(Anchor::Fill));
 }
 

@@ -31,6 +31,8 @@ enum class BarColor { Green, Blue, Gold, Red, Violet };
 
 /// `fill` is pointed at the image whose fillAmount it shows.
 Node Bar(BarColor color, float height, Handle<Image>& fill, Text caption = {});
+/// Its fill is the object named "fill".
+Node Bar(BarColor color, float height, Text caption = {});
 /// A ring that fills clockwise around an icon.
 Node Dial(std::string icon, float size, Handle<Image>& fill);
 

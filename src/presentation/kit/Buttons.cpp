@@ -31,6 +31,10 @@ Node Button(std::string id, Text text, Style style) {
         });
 }
 
+Node Button(std::string id, std::string icon, Text text, Style style) {
+    return Button(std::move(id), IconText(std::move(icon), std::move(text), Theme::ButtonText), style);
+}
+
 Node Button(std::string id, Node content, Style style) {
     constexpr const char* Faces[] = {"ui/button-primary", "ui/button-secondary", "ui/button-price",
                                      "ui/button-danger"};

@@ -15,6 +15,7 @@ Node Pressable(std::string id, Node look);
 
 /// Turns grey while it is not interactable.
 Node Button(std::string id, Text text, Style style);
+Node Button(std::string id, std::string icon, Text text, Style style);
 Node Button(std::string id, Node content, Style style);
 
 /// A square of the navigation's colour.

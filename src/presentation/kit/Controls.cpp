@@ -50,6 +50,10 @@ public:
     static constexpr float Shortest = 28;
 };
 
+void ShowFraction(const quellmor::Slider& slider) {
+    slider.Owner().Find("fill")->Require<Image>().fillAmount = slider.Fraction();
+}
+
 }  // namespace
 
 Node Switch(std::string id) {
@@ -87,9 +91,17 @@ Node Slider(std::string id) {
         .Id(std::move(id))
         .With<quellmor::Slider>()
         .Dressed<quellmor::Slider>([](quellmor::Slider& slider) {
-            slider.Owner().Find("fill")->Require<Image>().fillAmount = slider.Fraction();
+            ShowFraction(slider);
             slider.Owner().Find("knob")->Require<Widget>().EditPlacement().anchor->x.fraction = slider.Fraction();
         });
+}
+
+Node Meter(std::string id, float height) {
+    return Bar(BarColor::Gold, height)
+        .Id(std::move(id))
+        .With<quellmor::Slider>()
+        .Setup<quellmor::Slider>([](quellmor::Slider& meter) { meter.SetInteractable(false); })
+        .Dressed<quellmor::Slider>(ShowFraction);
 }
 
 Node Field(std::string id, Text placeholder) {

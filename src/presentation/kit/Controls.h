@@ -12,6 +12,8 @@ Node Switch(std::string id);
 /// A radio Toggle, dark until it is chosen.
 Node Choice(std::string id, Node content);
 Node Slider(std::string id);
+/// A Slider that only shows its value, as a bar.
+Node Meter(std::string id, float height);
 
 inline constexpr const char* FieldPicture = "ui/field";
 inline constexpr const char* FieldErrorPicture = "ui/field-error";

@@ -11,13 +11,16 @@ namespace {
 // with ON DELETE CASCADE, since that is all that deleting a player does. Times are Unix milliseconds.
 constexpr std::array Steps = {R"(
     CREATE TABLE players (
-        id TEXT PRIMARY KEY,
-        display_name TEXT COLLATE NOCASE UNIQUE,
-        device_fingerprint TEXT UNIQUE,
-        google_id TEXT UNIQUE,
+        id TEXT NOT NULL PRIMARY KEY,
+        display_name TEXT COLLATE NOCASE,
+        device_fingerprint TEXT,
+        google_id TEXT,
         contact_email TEXT,
         data_version INTEGER NOT NULL DEFAULT 0
-    ) WITHOUT ROWID;
+    );
+    CREATE UNIQUE INDEX players_by_name ON players (display_name) WHERE display_name IS NOT NULL;
+    CREATE UNIQUE INDEX players_by_device ON players (device_fingerprint) WHERE device_fingerprint IS NOT NULL;
+    CREATE UNIQUE INDEX players_by_google ON players (google_id) WHERE google_id IS NOT NULL;
 
     CREATE TABLE email_logins (
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,

@@ -39,7 +39,7 @@ std::string Edited(std::string_view document, std::string_view path, std::string
 class ContentCopy {
 public:
     ContentCopy() {
-        const fs::path shipped = ShareFolder() / "content";
+        const fs::path shipped = ContentFolder();
         for (const char* name : {"config", "items", "text", "skills.json"})
             fs::copy(shipped / name, Path(name), fs::copy_options::recursive);
         fs::create_directory_symlink(shipped / "art", Path("art"));
@@ -148,7 +148,7 @@ TEST(ContentTest, UnreadableFilesAreReportedWithoutWhatFollowsFromThem) {
 struct RemoteConfigurationTest : testing::Test {
     std::string Record() const { return ToJsonText(GameConfigurationDto::Of(content.configuration)); }
 
-    GameContent content = LoadContent(ShareFolder() / "content");
+    GameContent content = LoadContent(ContentFolder());
     Log::Capture log;
 };
 

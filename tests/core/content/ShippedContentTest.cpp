@@ -10,7 +10,7 @@ namespace {
 
 struct ShippedContentTest : testing::Test, TestGame {
     ShippedContentTest() {
-        GameContent content = LoadContent(ShareFolder() / "content");
+        GameContent content = LoadContent(ContentFolder());
         configuration = std::move(content.configuration);
         localization = std::move(content.localization);
     }

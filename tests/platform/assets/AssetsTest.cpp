@@ -12,7 +12,7 @@ TEST(AssetsTest, EveryPictureAndSoundOfTheGameCanBeUsed) {
         const Bitmap bitmap = assets.GetRasterizer().DrawSvg(ReadFile(picture.file), 48);
         EXPECT_THAT(bitmap.pixels, testing::Contains(testing::Ne(0u))) << name << " draws nothing";
     }
-    for (const auto& file : ListFiles(ShareFolder() / "content/sounds", ".ogg"))
+    for (const auto& file : ListFiles(ContentFolder() / "sounds", ".ogg"))
         EXPECT_NO_THROW(game.mixer.Clip(file.stem()));
 }
 

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 constexpr const char* Coins = "GoldSpend";
 
 float PeakOf(int voices, float decibels) {
-    Mixer mixer(ShareFolder() / "content/sounds");
+    Mixer mixer(ContentFolder() / "sounds");
     mixer.SetLevel("fx", decibels);
     for (int i = 0; i < voices; ++i) mixer.Play(Coins, "fx", false);
     std::vector<float> second(SampleRate * 2);

@@ -9,8 +9,8 @@
 #include <openssl/x509v3.h>
 
 #include "platform/base/Files.h"
-#include "platform/net/HttpClient.h"
 #include "platform/base/Owned.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 #include "support/TestSocket.h"
 

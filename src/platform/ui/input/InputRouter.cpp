@@ -57,6 +57,7 @@ struct InputRouter::State {
     Handle<Object> pressed;
     Handle<Component> dragged;
     Handle<Component> focus;
+    double lastInputTime = 0;
 };
 
 InputRouter::InputRouter(Scene& scene) : _scene(scene), _state(scene.Local<State>()) {}
@@ -88,6 +89,7 @@ void InputRouter::PointerDown(Vec2 pixel) {
     if (!_scene.GetEngine().viewport.StagePixels().Contains(pixel)) return;
     Widget* hit = WidgetAt(pixel);
     _state = {true, pixel, pixel, pixel, hit, PressTarget(hit)};
+    _state.lastInputTime = _scene.GetEngine().time.real;
 
     const PointerEvent event = EventAt(pixel);
     if (_state.pressed) SendPress(*_state.pressed, &PressHandler::OnPointerDown, event);
@@ -145,7 +147,12 @@ void InputRouter::TypeText(std::string_view text) {
     Send<KeyboardHandler>(Focus(), &KeyboardHandler::OnText, text);
 }
 
+double InputRouter::LastInputTime() const {
+    return _state.lastInputTime;
+}
+
 void InputRouter::PressKey(Key key) {
+    _state.lastInputTime = _scene.GetEngine().time.real;
     Send<KeyboardHandler>(Focus(), &KeyboardHandler::OnKey, key);
 }
 

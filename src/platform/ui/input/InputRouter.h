@@ -24,6 +24,9 @@ public:
     /// The topmost widget that takes the pointer there, or none.
     Widget* WidgetAt(Vec2 pixel) const;
 
+    /// The real time of the last press or key.
+    double LastInputTime() const;
+
     /// Gives the keyboard to a component that is a KeyboardHandler, or to none. Any press takes it away.
     void SetFocus(Component* component);
     Component* Focus() const;

@@ -1,0 +1,58 @@
+#include "app/MainScene.h"
+
+#include "app/MainScreen.h"
+#include "core/CoreComponents.h"
+#include "core/content/GameContent.h"
+#include "online/ConnectionNotice.h"
+#include "online/launch/LaunchScreen.h"
+#include "online/portals/Y8Controller.h"
+#include "online/settings/SettingsScreen.h"
+#include "online/signin/XSollaLoginHandler.h"
+#include "platform/world/AudioSource.h"
+#include "platform/world/Sprite.h"
+#include "presentation/PresentationComponents.h"
+#include "presentation/views/Landscape.h"
+
+namespace quellmor {
+namespace {
+
+void AddMeadow(Object& root) {
+    Object& meadow = root.AddChild("meadow");
+    for (const char* layer : LandscapeLayers) meadow.AddChild().Add<Sprite>(layer);
+
+    auto& music = meadow.Add<AudioSource>(SettingsController::MusicVolume);
+    music.clip = "MeadowTheme";
+    music.playOnEnable = true;
+    music.SetLoop(true);
+}
+
+SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameContent& content,
+                                const OnlineServices& online) {
+    SettingsController& settings = AddSettingsScreens(root, rules, online);
+    LoadingGameController& launch = AddLaunchScreens(root, rules, content, online);
+
+    Object& services = root.AddChild("online services");
+    services.Add<ConnectionNotice>();
+    auto& xsolla = services.Add<XSollaLoginHandler>(rules, online.xsolla);
+    launch.onEmailPasswordLoggedIn.Add(xsolla, &XSollaLoginHandler::OnEmailPasswordLoggedIn);
+    settings.onEmailPasswordLoggedIn.Add(xsolla, &XSollaLoginHandler::OnEmailPasswordLoggedIn);
+    settings.onDeleteData.Add(services.Add<Y8Controller>(rules.gameState, online.y8), &Y8Controller::OnDeleteData);
+    return settings;
+}
+
+}  // namespace
+
+void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFab& playFab,
+                    const OnlineServices& online) {
+    OfflineGameService& rules =
+        AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
+    AddPresentationComponents(root.AddChild("presentation"), rules);
+    AddMeadow(root);
+    SettingsController& settings = AddAccounts(root, rules, content, online);
+    AddMainScreen(root, settings);
+
+    // There is no class selection yet, so a player without a hero goes straight on too. Nothing is saved for them.
+    rules.onGameInit.Add(rules, &OfflineGameService::BeforeGameLoaded);
+}
+
+}  // namespace quellmor
