@@ -18,7 +18,7 @@ using testing::IsEmpty;
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
-        static const Localization texts = LoadContent(ShareFolder() / "content").localization;
+        static const Localization texts = LoadContent(ContentFolder()).localization;
         localization = texts;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });
         Load();

@@ -32,7 +32,7 @@ class NoAccounts final : public PlayFab {
 };
 
 struct SheetData {
-    GameContent content = LoadContent(ShareFolder() / "content");
+    GameContent content = LoadContent(ContentFolder());
     GameState state;
     NoAccounts accounts;
 };
