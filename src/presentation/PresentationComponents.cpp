@@ -1,6 +1,8 @@
 #include "presentation/PresentationComponents.h"
 
 #include "presentation/audio/AudioController.h"
+#include "presentation/gates/RequireStageController.h"
+#include "presentation/input/InputScreen.h"
 #include "presentation/notifications/NotificationScreen.h"
 #include "presentation/text/LManager.h"
 #include "presentation/tween/SharedAnimator.h"
@@ -25,8 +27,10 @@ void Bind(NotificationController& notifications, OfflineGameService& rules) {
 void AddPresentationComponents(Object& object, OfflineGameService& rules) {
     object.Add<LManager>(rules.localization);
     object.Add<SharedAnimator>();
+    object.Add<RequireStageController>();
     AddAudio(object);
     Bind(AddNotifications(object), rules);
+    object.Spawn(ui::TapSurface());
 }
 
 }  // namespace quellmor

@@ -1,5 +1,6 @@
 #include "playtest/StyleSheet.h"
 
+#include "playtest/MotionSheet.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
 #include "presentation/kit/ItemCell.h"
@@ -36,12 +37,18 @@ Node Tabs() {
 }
 
 struct Sheet final : Component {
+    Handle<Object> firstPage;
+    Handle<Object> secondPage;
     Handle<Object> popup;
     Handle<Label> echo;
     Handle<Image> bar;
     Handle<Image> rowBar;
     Handle<Image> dial;
 
+    void TurnPage() const {
+        firstPage->SetActive(secondPage->Active());
+        secondPage->SetActive(!secondPage->Active());
+    }
     void ShowAmount(float amount) const { bar->fillAmount = rowBar->fillAmount = dial->fillAmount = amount; }
 };
 
@@ -158,9 +165,14 @@ Node Popup(Sheet& sheet) {
 
 void BuildStyleSheet(Object& root) {
     Sheet& sheet = root.Add<Sheet>();
+    sheet.secondPage = BuildMotionSheet(root);
+    sheet.secondPage->Find("back")->Require<Button>().onClick.Add(sheet, &Sheet::TurnPage);
     Node header = ui::Row({.gap = Theme::Gap, .padding = {20, 0, 20, 6}}, ui::Icon("icons/soul", 40),
                           Say("Quellmor", Theme::Title.Colored(Theme::Highlight)), ui::Spacer(),
-                          Say("Style sheet", Theme::Body.Colored(Theme::Muted)))
+                          Say("Style sheet", Theme::Body.Colored(Theme::Muted)),
+                          ui::Button("next", Text::Literal("Motion"), Style::Secondary)
+                              .Size(104, 44)
+                              .OnClick(sheet, &Sheet::TurnPage))
                       .Height(64)
                       .Background("ui/header");
     Node body = ui::Column(
@@ -168,7 +180,7 @@ void BuildStyleSheet(Object& root) {
         Buttons(sheet), ui::Row({.gap = Theme::Padding, .align = Align::Stretch}, Controls(sheet).Grow(), Offer()),
         ui::Section(Text::Literal("ITEMS")), Items(sheet), ui::Section(Text::Literal("TYPE")), Type(sheet),
         ui::Section(Text::Literal("ICONS")), Icons());
-    root.Spawn(
+    sheet.firstPage = root.Spawn(
         ui::Screen(Theme::Order::Hud,
                    ui::Column({}, std::move(header), std::move(body)).Id("sheet").Background("", Theme::Night)));
     root.Spawn(Popup(sheet));

@@ -84,7 +84,8 @@ Node Bar(BarColor color, float height, Text caption) {
 }
 
 Node Dial(std::string icon, float size, Handle<Image>& fill) {
-    return Stack({}, Icon("ui/ring", size - 6).Into(fill).Setup<Image>([](Image& ring) {
+    Node track = Node().Size(size - 6).Background("ui/ring", Color{}.WithAlpha(0.2f));
+    return Stack({}, std::move(track), Icon("ui/ring", size - 6).Into(fill).Setup<Image>([](Image& ring) {
                ring.fill = Image::Fill::Radial;
            }),
                  Icon(std::move(icon), size * 0.56f))

@@ -28,17 +28,16 @@ TextNotificationPool& AddPool(Object& object, Node text) {
     return pool;
 }
 
-/// The texts of a pool are used in turn, so giving each its own lane keeps quick blows from covering each other.
-void TakeLane(Object& text) {
-    constexpr Vec2 Lanes[] = {{0, 0}, {-30, 14}, {30, 22}};
-    text.Child(0).position = Lanes[text.SiblingIndex() % std::size(Lanes)];
-}
-
-TextNotificationPool& AddWorldPool(Object& parent, Node look, std::string clip) {
+/// Quick blows on one fighter must not cover each other. So each kind of text starts at a height of its own, and
+/// the texts of a pool, which are used in turn, each have a lane.
+TextNotificationPool& AddWorldPool(Object& parent, Node look, std::string clip, float height) {
+    const auto place = [height](Object& text) {
+        constexpr Vec2 Lanes[] = {{0, 0}, {-30, 14}, {30, 22}};
+        text.Child(0).position = Lanes[text.SiblingIndex() % std::size(Lanes)] + Vec2{0, height};
+        text.Require<Canvas>().order = Theme::Order::OverWorld;
+    };
     return AddPool(parent.AddChild(),
-                   ui::FloatingText(std::move(look), std::move(clip), Canvas::Mode::World)
-                       .Setup<Canvas>([](Canvas& canvas) { canvas.order = Theme::Order::OverWorld; })
-                       .Do(TakeLane));
+                   ui::FloatingText(std::move(look), std::move(clip), Canvas::Mode::World).Do(place));
 }
 
 Node Figure(const TextStyle& style) {
@@ -54,14 +53,14 @@ Node CriticalLook() {
 
 void AddWorldTexts(Object& object, NotificationController& controller) {
     const TextStyle quiet = Theme::ButtonText;
-    controller.damageNotificationPool = AddWorldPool(object, Figure(Theme::Damage).Id("damage"), "text-rise");
+    controller.damageNotificationPool = AddWorldPool(object, Figure(Theme::Damage).Id("damage"), "text-rise", 0);
     controller.blockedDamagePool = AddWorldPool(
-        object, ui::IconText("stats/block", {}, quiet.Colored(Theme::Steel)).Id("blocked"), "text-rise");
+        object, ui::IconText("stats/block", {}, quiet.Colored(Theme::Steel)).Id("blocked"), "text-rise", -22);
     controller.missedHitPool = AddWorldPool(
-        object, ui::Label(Text::Key("Notice.Missed"), quiet.Colored(Theme::Muted)).Id("missed"), "text-rise");
+        object, ui::Label(Text::Key("Notice.Missed"), quiet.Colored(Theme::Muted)).Id("missed"), "text-rise", -22);
     controller.expNotificationPool =
-        AddWorldPool(object, Figure(quiet.Colored(Theme::Experience)).Id("kill-exp"), "text-drift");
-    controller.critDamagePool = AddWorldPool(object, CriticalLook().Id("critical"), "text-burst");
+        AddWorldPool(object, Figure(quiet.Colored(Theme::Experience)).Id("kill-exp"), "text-drift", 0);
+    controller.critDamagePool = AddWorldPool(object, CriticalLook().Id("critical"), "text-burst", 56);
 }
 
 /// The place, counted from the middle of the stage's top edge, where notices appear.

@@ -1,0 +1,51 @@
+#include "presentation/balance/BalanceScreen.h"
+
+#include "core/rules/OfflineGameService.h"
+#include "presentation/notifications/NotificationScreen.h"
+
+namespace quellmor::ui {
+namespace {
+
+constexpr Vec2 CounterSize{122, 32};
+constexpr float IconSize = 38;
+
+/// The icon overhangs the left end of the pill.
+Node Counter(std::string id, std::string icon, Handle<quellmor::Label>& figure) {
+    return Stack({.padding = {IconSize - 2, 0, Theme::Gap, 0}},
+                 Label({}, Theme::LabelText).Id(std::move(id)).Into(figure),
+                 Icon(std::move(icon), IconSize).At(Anchor::Left, {-4, 0}))
+        .Size(CounterSize.x, CounterSize.y)
+        .Background("ui/pill", Theme::Night);
+}
+
+/// Most things are bought in a window, so the figure is drawn over them.
+Node Spent(std::string id) {
+    return FloatingText(Label({}, Theme::ButtonText.Colored(Theme::Loss)).Id(std::move(id)), "text-spend")
+        .At(Anchor::Fill)
+        .Setup<Canvas>([](Canvas& canvas) { canvas.order = Theme::Order::Notice; });
+}
+
+void Bind(BalanceController& balance, OfflineGameService& rules) {
+    rules.onGoldAwarded.Add(balance, &BalanceController::OnGoldAwarded);
+    rules.onGemAwarded.Add(balance, &BalanceController::OnGemAwarded);
+    rules.onGoldConsumed.Add(balance, &BalanceController::OnGoldConsumed);
+    rules.onGemConsumed.Add(balance, &BalanceController::OnGemConsumed);
+    rules.onGoldInsufficientBalance.Add(balance, &BalanceController::OnInsufficientGoldError);
+    rules.onGemsInsufficientBalance.Add(balance, &BalanceController::OnInsufficientGemError);
+}
+
+}  // namespace
+
+Node BalanceCounters() {
+    return Row({.gap = Theme::Padding}).Do([](Object& row) {
+        auto& balance = row.Add<BalanceController>();
+        balance.gameAnimator = row.Add<GameAnimator>();
+        balance.goldConsumeNotification = {row.Spawn(Counter("gold", "icons/coin", balance.goldView)),
+                                           Spent("gold-spent")};
+        balance.gemConsumeNotification = {row.Spawn(Counter("gems", "icons/gem", balance.gemView)),
+                                          Spent("gems-spent")};
+        Bind(balance, OfflineGameService::Instance(row.GetScene()));
+    });
+}
+
+}  // namespace quellmor::ui
