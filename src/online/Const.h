@@ -11,6 +11,8 @@ inline constexpr const char* EmailPasswordAuthType = "EmailPassword";
 inline constexpr const char* EmailKey = "email";
 inline constexpr const char* GoogleAccountId = "googleAccountId";
 inline constexpr const char* DeviceUniqueIdentifier = "deviceUniqueIdentifier";
+/// The player who last asked to link an e-mail address on this device.
+inline constexpr const char* LinkingPlayerId = "linkingPlayerId";
 
 // In the credential store.
 inline constexpr const char* PasswordKey = "password";

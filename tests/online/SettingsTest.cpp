@@ -58,6 +58,35 @@ TEST_F(SettingsTest, LinkingAnAddressStoresTheGameOnlineAtOnce) {
     EXPECT_EQ(game.credentials.Get("password"), "secret");
 }
 
+TEST_F(SettingsTest, ALinkCutShortBeforeTheFirstOnlineSaveKeepsTheGameForThatAccountOnly) {
+    LaunchWith(Save);
+    Link("ann@example.org", "secret");
+    playFab.Fail<AddUsernamePasswordRequest>();
+
+    for (const auto& [player, stage] : {std::pair{"PLAYER2", 1}, {"PLAYER1", 7}}) {
+        game.engine.ReloadScene();
+        game.Frame();
+        playFab.playerId = player;
+        Launch().LoginQuest();
+        playFab.Answer<LoginWithCustomIdRequest>(
+            {.InfoResultPayload = {std::nullopt, UserAccountInfo{player, {"ann@example.org"}}}});
+        playFab.Answer<GetTitleDataRequest>();
+        playFab.Answer<GetUserDataRequest>();
+        EXPECT_EQ(state.stage, stage) << player;
+    }
+}
+
+TEST_F(SettingsTest, ARefusedLinkSaysWhy) {
+    LaunchWith(Save);
+    Link("ann@example.org", "secret");
+    playFab.Fail<AddUsernamePasswordRequest>(PlayFabErrorCode::AccountAlreadyLinked);
+    Settings().LinkGoogleAccount();
+    google.AnswerPrompt(SignInStatus::Success);
+    game.Frame();
+    playFab.Fail<LinkGoogleAccountRequest>(PlayFabErrorCode::LinkedAccountAlreadyClaimed);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("already has"), HasSubstr("another player")));
+}
+
 TEST_F(SettingsTest, LogoutWipesTheDeviceOnlyOnceTheAccountHasTheGame) {
     LaunchWith(Save);
     game.credentials.Set("password", "secret");

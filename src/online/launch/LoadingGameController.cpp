@@ -4,6 +4,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "core/state/GameStateDto.h"
 #include "core/text/Blank.h"
+#include "online/Const.h"
 #include "online/launch/PolicyController.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Preferences.h"
@@ -62,7 +63,15 @@ void LoadingGameController::OnGameConfigurationLoaded(const GetTitleDataRequest:
     const std::string local = GetEngine().services.preferences.GetString(StateKey);
     if (Utils::IsEmpty(_gameService.gameState.linkedEmail) && !Utils::IsEmpty(local))
         return OnDataReceived({.Data = {{StateKey, {local}}}});
-    _gameService.playFab.Call(GetUserDataRequest{.Keys = {StateKey}}, TiedTo(*this, &Self::OnDataReceived),
+
+    const auto onResult = [this, local](GetUserDataRequest::Result userData) {
+        // If the first save after linking an address never arrived, the device still has the only copy.
+        const std::string linker = GetEngine().services.preferences.GetString(Const::LinkingPlayerId);
+        if (linker == _gameService.playFab.PlayFabId() && !Utils::IsEmpty(local))
+            userData.Data.insert({StateKey, {local}});
+        OnDataReceived(userData);
+    };
+    _gameService.playFab.Call(GetUserDataRequest{.Keys = {StateKey}}, TiedTo(*this, onResult),
                               TiedTo(*this, &Self::OnReadingError));
 }
 

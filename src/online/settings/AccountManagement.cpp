@@ -27,11 +27,16 @@ void SettingsController::ShowAccount() const {
 }
 
 void SettingsController::LinkEmailAccount() {
-    if (_linkEmailStatus != AuthStatus::None) return;
+    if (_linkEmailStatus != AuthStatus::None || !Utils::IsEmpty(_gameService.gameState.linkedEmail)) return;
     const bool emailFilled = fields.email.Validate();
     if (!fields.password.Validate() || !emailFilled) return;
 
     _linkEmailStatus = AuthStatus::InProgressEmail;
+    // Before the call, since the link can succeed without its answer ever arriving.
+    Preferences& preferences = GetEngine().services.preferences;
+    preferences.SetString(Const::LinkingPlayerId, _gameService.playFab.PlayFabId());
+    preferences.Save();
+
     const EmailLogin login = fields.Typed();
     _gameService.playFab.Call(
         AddUsernamePasswordRequest{login.email, login.password, _gameService.gameState.characterName},
@@ -63,7 +68,16 @@ void SettingsController::OnEmailNotLinked(const PlayFabError& error) {
             fmt::format("Player tried to link account. PlayFabId={0} error={1} message={2}",
                         _gameService.playFab.PlayFabId(), NameOf(error.code), error.message));
     }
+    ReportLinkError(error);
+}
+
+void SettingsController::ReportLinkError(const PlayFabError& error) {
     _gameService.HandleError(error);
+    // The rules service only logs these two, and the button would seem to do nothing.
+    if (error.code == PlayFabErrorCode::AccountAlreadyLinked ||
+        error.code == PlayFabErrorCode::LinkedAccountAlreadyClaimed)
+        _gameService.PublishError(
+            _gameService.localization.GetLocalized(fmt::format("Errors.{}", NameOf(error.code))));
 }
 
 void SettingsController::LinkGoogleAccount() {
@@ -75,9 +89,8 @@ void SettingsController::LinkGoogleAccount() {
     });
     const auto onAnswer = [this, onLinked](SignInStatus status) {
         if (status != SignInStatus::Success) return;
-        _gameService.playFab.Call(
-            LinkGoogleAccountRequest{_online.google.ServerAuthCode()}, onLinked,
-            TiedTo(*this, [this](const PlayFabError& error) { _gameService.HandleError(error); }));
+        _gameService.playFab.Call(LinkGoogleAccountRequest{_online.google.ServerAuthCode()}, onLinked,
+                                  TiedTo(*this, &SettingsController::ReportLinkError));
     };
     _online.google.Authenticate(SignInInteractivity::CanPromptAlways, TiedTo(*this, onAnswer));
 }

@@ -104,6 +104,7 @@ private:
     void ShowAccount() const;
     void OnEmailLinked(const EmailLogin& login);
     void OnEmailNotLinked(const PlayFabError& error);
+    void ReportLinkError(const PlayFabError& error);
     void SignOutAndRestart();
     void WipeAndRestart();
 

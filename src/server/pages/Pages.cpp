@@ -32,7 +32,7 @@ any value outside it.
 <li>Other players see your hero's name. Choose one that insults and imitates nobody.
 <li>Do not use other people's accounts, and do not disturb the server or other players.
 <li>Whoever runs the server you play on can change the game's settings, and change or delete accounts there.
-<li>Until you link an e-mail address, your progress is kept on your device and is lost with it.
+<li>Until you link an e-mail address on a shared server, your progress is kept on your device and is lost with it.
 <li>You can delete your account at any time in the settings.
 </ul>
 <p>See also <a href="/privacy#en">what the game stores</a>.</p>
@@ -47,7 +47,7 @@ any value outside it.
 <li>Имя вашего героя видят другие игроки. Оно не должно никого оскорблять или выдавать вас за другого.
 <li>Не пользуйтесь чужими учётными записями и не мешайте серверу и другим игрокам.
 <li>Владелец сервера, на котором вы играете, может менять настройки игры, изменять и удалять учётные записи.
-<li>Пока вы не привязали почту, прогресс хранится на вашем устройстве и пропадёт вместе с ним.
+<li>Пока вы не привязали почту на общем сервере, прогресс хранится на вашем устройстве и пропадёт вместе с ним.
 <li>Учётную запись можно в любой момент удалить в настройках.
 </ul>
 <p>Смотрите также, <a href="/privacy#ru">что хранит игра</a>.</p>
@@ -63,7 +63,7 @@ to Google or to any other company.</p>
 <h2>On your device</h2>
 <ul>
 <li>A random device id, which is a guest's key to their account. It says nothing about your hardware.
-<li>Your settings, your consent and, until you link an e-mail address, your saved game.
+<li>Your settings, your consent and your saved game. Once you link an e-mail address, that copy is not updated.
 <li>Your e-mail address and password, if you link them or choose “Remember me”. The password is kept apart from
 the settings, in the credential store.
 <li>The records of the sandboxes that stand in for Google sign-in, the shop, analytics and crash reports.
@@ -91,7 +91,7 @@ saved game and password from the device. Backups that the server's owner has mad
 <h2>На вашем устройстве</h2>
 <ul>
 <li>Случайный идентификатор устройства — ключ гостя к учётной записи. Он ничего не говорит об оборудовании.
-<li>Настройки, ваше согласие и, пока не привязана почта, сохранённая игра.
+<li>Настройки, ваше согласие и сохранённая игра. После привязки почты эта копия не обновляется.
 <li>Адрес почты и пароль, если вы их привязали или выбрали «Запомнить меня». Пароль лежит отдельно от
 настроек, в хранилище учётных данных.
 <li>Записи тестовых служб, заменяющих вход через Google, магазин, аналитику и отчёты о сбоях.
@@ -126,7 +126,9 @@ constexpr std::string_view Recover = R"(<h1>New password · Новый паро�
   };
   document.forms[0].onsubmit = async (event) => {
     event.preventDefault();
-    const body = JSON.stringify({Token: location.hash.slice(1), Password: document.getElementById("password").value});
+    // The game trims what is typed into its form, so it could never send a password with spaces at the ends.
+    const password = document.getElementById("password").value.trim();
+    const body = JSON.stringify({Token: location.hash.slice(1), Password: password});
     const answer = await fetch("Client/ResetPassword", {method: "POST", body}).catch(() => ({}));
     document.getElementById("outcome").textContent =
         outcomes[answer.status] ?? "That did not work. Try again. · Не получилось. Попробуйте ещё раз.";
