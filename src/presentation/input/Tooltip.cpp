@@ -36,6 +36,8 @@ void Tooltip::Hide() {
     StopAllRoutines();
     if (!animator || !canvas || !canvas->Enabled()) return;
     animator->ClearAll();
+    // Hidden with its screen, it would fold away only when that is shown again.
+    if (!Owner().ActiveInScene()) return canvas->SetEnabled(false);
     animator->Play(
         GameAnimation::Sequence()->Scale(Owner(), Folded, 0.2f)->Scale(Owner(), {}, 0.1f)->Execute(*this, [this] {
             canvas->SetEnabled(false);

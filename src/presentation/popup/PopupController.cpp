@@ -38,7 +38,8 @@ void PopupController::Open() {
 void PopupController::Close() {
     _open = false;
     const Object& panel = animator->Owner();
-    if (!panel.Active()) return;
+    const bool inClosedHook = _closing && _listener == ListenerId::None;
+    if (!panel.Active() || inClosedHook) return;
     SetClosing(true);
     if (panel.ActiveInScene()) {
         Listen();
@@ -56,6 +57,8 @@ void PopupController::Enable(bool enable) {
 
 void PopupController::OnAnimationEvent(std::string_view eventName) {
     if (eventName == "Opened") {
+        // Being hidden with its screen in mid-close has started the animation over.
+        if (_closing) return animator->SetBool(Opened, false);
         if (const auto action = onOpened) action();
         OnOpened();
     } else if (eventName == "Closed") {

@@ -94,5 +94,18 @@ TEST_F(InputTest, ATooltipShownAgainStaysLongerAndUnfoldsFromMidMotion) {
     EXPECT_FALSE(bubble.Active());
 }
 
+TEST_F(InputTest, ATooltipDoesNotComeBackWithItsScreen) {
+    Object& button = Show(ui::WithTooltip(ui::IconButton("help", "icons/info"), Text::Literal("Hint")));
+    Tap("help");
+    Run(1);
+    button.SetActive(false);
+    button.SetActive(true);
+    Frame();
+    EXPECT_THAT(Seen("help/tooltip"), IsEmpty());
+    Tap("help");
+    Run(1);
+    EXPECT_THAT(Texts("help/tooltip"), ElementsAre("Hint"));
+}
+
 }  // namespace
 }  // namespace quellmor

@@ -13,11 +13,11 @@ struct NotingPopup final : PopupController {
     void OnOpened() override { notes.emplace_back("OnOpened"); }
     void Closed() override {
         notes.emplace_back(canvas->Enabled() ? "Closed" : "Closed too late");
-        if (std::exchange(reopens, false)) Open();
+        if (const auto action = std::exchange(whenClosed, {})) action();
     }
 
     std::vector<std::string> notes;
-    bool reopens = false;
+    std::function<void()> whenClosed;
 };
 
 class PopupTest : public ScreenTest {
@@ -74,12 +74,29 @@ TEST_F(PopupTest, CanBeOpenedAgainWhileClosingAndFromItsClosedHook) {
     Frame();
     popup.Open();
     Run(0.5);
-    popup.reopens = true;
+    popup.whenClosed = [&] { popup.Open(); };
     Tap("a/close");
     Run(0.8);
     EXPECT_THAT(popup.notes, ElementsAre("OnOpened", "OnOpened", "Closed", "OnOpened"));
     EXPECT_EQ(Seen("a").size(), 1u);
     EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(PopupTest, AClosingThatIsDisturbedStillEnds) {
+    auto& closedAgain = Make("again");
+    auto& hidden = Make("hidden");
+    closedAgain.whenClosed = [&] { closedAgain.Close(); };
+    for (NotingPopup* popup : {&closedAgain, &hidden}) {
+        popup->Open();
+        popup->Close();
+    }
+    hidden.Owner().SetActive(false);
+    hidden.Owner().SetActive(true);
+    Run(1);
+    for (const NotingPopup* popup : {&closedAgain, &hidden}) {
+        EXPECT_FALSE(popup->canvas->Enabled()) << "its backdrop would take every tap";
+        EXPECT_THAT(popup->notes, ElementsAre("Closed"));
+    }
 }
 
 TEST_F(PopupTest, DisableHidesAtOnceAndLeavesTheCount) {
