@@ -15,6 +15,7 @@
 #include "presentation/popup/PopupScreen.h"
 #include "presentation/tabs/TabScreen.h"
 #include "presentation/text/LManager.h"
+#include "presentation/views/Landscape.h"
 
 namespace quellmor {
 namespace {
@@ -144,9 +145,7 @@ Object& BuildMotionSheet(Object& root) {
     OfflineGameService& rules = AddGame(root.AddChild("game"));
     return root.Spawn([&](Object& page) {
         page.SetActive(false);
-        for (const std::string layer : {"sky", "mountains", "hills", "trees", "ground", "foreground"}) {
-            page.AddChild(layer).Add<Sprite>("landscape/" + layer);
-        }
+        for (const char* layer : LandscapeLayers) page.AddChild().Add<Sprite>(layer);
         page.Add<RadialFillNotificationController>();
         page.Spawn(ui::Screen(Theme::Order::Hud, Controls(page, rules)));
         page.Spawn(

@@ -8,21 +8,25 @@ namespace {
 
 constexpr Vec2 CounterSize{122, 32};
 constexpr float IconSize = 38;
+constexpr float RoomForIcon = IconSize - 2;
+/// How far the icon pushes the figure off the middle of the pill.
+constexpr float FigureShift = (RoomForIcon - Theme::Gap) / 2;
 
 /// The icon overhangs the left end of the pill.
 Node Counter(std::string id, std::string icon, Handle<quellmor::Label>& figure) {
-    return Stack({.padding = {IconSize - 2, 0, Theme::Gap, 0}},
+    return Stack({.padding = {RoomForIcon, 0, Theme::Gap, 0}},
                  Label({}, Theme::LabelText).Id(std::move(id)).Into(figure),
                  Icon(std::move(icon), IconSize).At(Anchor::Left, {-4, 0}))
         .Size(CounterSize.x, CounterSize.y)
         .Background("ui/pill", Theme::Night);
 }
 
-/// Most things are bought in a window, so the figure is drawn over them.
-Node Spent(std::string id) {
-    return FloatingText(Label({}, Theme::ButtonText.Colored(Theme::Loss)).Id(std::move(id)), "text-spend")
-        .At(Anchor::Fill)
-        .Setup<Canvas>([](Canvas& canvas) { canvas.order = Theme::Order::Notice; });
+/// The figure of the latest payment, under its counter. Most things are bought in a window, so it is drawn over
+/// them.
+ConsumeNotification Spent(Object& counter, std::string id) {
+    return {AddNoticeStack(counter, {FigureShift, -CounterSize.y}, 1, 0),
+            StackedText(Label({}, Theme::ButtonText.Colored(Theme::Loss)).Id(std::move(id)), "text-spend")
+                .Setup<Canvas>([](Canvas& canvas) { canvas.order = Theme::Order::Notice; })};
 }
 
 void Bind(BalanceController& balance, OfflineGameService& rules) {
@@ -40,10 +44,10 @@ Node BalanceCounters() {
     return Row({.gap = Theme::Padding}).Do([](Object& row) {
         auto& balance = row.Add<BalanceController>();
         balance.gameAnimator = row.Add<GameAnimator>();
-        balance.goldConsumeNotification = {row.Spawn(Counter("gold", "icons/coin", balance.goldView)),
-                                           Spent("gold-spent")};
-        balance.gemConsumeNotification = {row.Spawn(Counter("gems", "icons/gem", balance.gemView)),
-                                          Spent("gems-spent")};
+        balance.goldConsumeNotification =
+            Spent(row.Spawn(Counter("gold", "icons/coin", balance.goldView)), "gold-spent");
+        balance.gemConsumeNotification =
+            Spent(row.Spawn(Counter("gems", "icons/gem", balance.gemView)), "gems-spent");
         Bind(balance, OfflineGameService::Instance(row.GetScene()));
     });
 }

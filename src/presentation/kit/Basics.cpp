@@ -84,13 +84,10 @@ Node Bar(BarColor color, float height, Text caption) {
 }
 
 Node Dial(std::string icon, float size, Handle<Image>& fill) {
-    Node track = Node().Size(size - 6).Background("ui/ring", Color{}.WithAlpha(0.2f));
-    return Stack({}, std::move(track), Icon("ui/ring", size - 6).Into(fill).Setup<Image>([](Image& ring) {
-               ring.fill = Image::Fill::Radial;
-           }),
-                 Icon(std::move(icon), size * 0.56f))
-        .Size(size)
-        .Background("ui/disc", Theme::Ink);
+    Node ring = Icon("ui/ring", size * 0.93f).Into(fill).Setup<Image>([](Image& image) {
+        image.fill = Image::Fill::Radial;
+    });
+    return Stack({}, std::move(ring), Icon(std::move(icon), size * 0.52f)).Size(size).Background("ui/dial");
 }
 
 }  // namespace quellmor::ui

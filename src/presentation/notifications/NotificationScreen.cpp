@@ -1,6 +1,7 @@
 #include "presentation/notifications/NotificationScreen.h"
 
 #include "presentation/motion/EventRelays.h"
+#include "presentation/notifications/NoticeLane.h"
 #include "presentation/notifications/NoticeStack.h"
 
 namespace quellmor {
@@ -33,7 +34,7 @@ TextNotificationPool& AddPool(Object& object, Node text) {
 TextNotificationPool& AddWorldPool(Object& parent, Node look, std::string clip, float height) {
     const auto place = [height](Object& text) {
         constexpr Vec2 Lanes[] = {{0, 0}, {-30, 14}, {30, 22}};
-        text.Child(0).position = Lanes[text.SiblingIndex() % std::size(Lanes)] + Vec2{0, height};
+        text.Child(0).Add<NoticeLane>(Lanes[text.SiblingIndex() % std::size(Lanes)] + Vec2{0, height});
         text.Require<Canvas>().order = Theme::Order::OverWorld;
     };
     return AddPool(parent.AddChild(),
@@ -63,30 +64,16 @@ void AddWorldTexts(Object& object, NotificationController& controller) {
     controller.critDamagePool = AddWorldPool(object, CriticalLook().Id("critical"), "text-burst", 56);
 }
 
-/// The place, counted from the middle of the stage's top edge, where notices appear.
-Object& AddStack(Object& screen, Vec2 offset, int room, float gap) {
-    return screen.Spawn(
-        Node().Size(LargestNotice.x, LargestNotice.y).At(Anchor::Top, offset).With<NoticeStack>(room, gap));
-}
-
-Node Stacked(Node look, std::string clip) {
-    return ui::FloatingText(std::move(look), std::move(clip)).At(Anchor::Top).Do([](Object& notice) {
-        auto& stack = notice.Parent()->Require<NoticeStack>();
-        notice.Add<ExecuteOnEnable>().onEnabled.Add(stack,
-                                                    [&stack, &notice] { stack.Push(notice.Require<Widget>()); });
-    });
-}
-
 Node Award(std::string id, std::string icon, const TextStyle& style) {
-    return Stacked(ui::IconText(std::move(icon), {}, style).Id(std::move(id)), "text-award");
+    return ui::StackedText(ui::IconText(std::move(icon), {}, style).Id(std::move(id)), "text-award");
 }
 
 Node Toast(std::string id, std::string icon, std::string picture) {
-    return Stacked(ui::Row({.gap = 10, .padding = {14, 11, 20, 15}}, ui::Icon(std::move(icon), 32),
-                           ui::Label({}, Theme::LabelText.Aligned(Align::Start).Wrapped()).Grow())
-                       .Id(std::move(id))
-                       .Background(std::move(picture)),
-                   "toast");
+    return ui::StackedText(ui::Row({.gap = 10, .padding = {14, 11, 20, 15}}, ui::Icon(std::move(icon), 32),
+                                   ui::Label({}, Theme::LabelText.Aligned(Align::Start).Wrapped()).Grow())
+                               .Id(std::move(id))
+                               .Background(std::move(picture)),
+                           "toast");
 }
 
 Object& AddLayer(Object& object, int order) {
@@ -97,7 +84,7 @@ Object& AddLayer(Object& object, int order) {
 void AddBalanceAwards(Object& object, NotificationController& controller) {
     Object& screen = AddLayer(object, Theme::Order::Popup - 1);
     const auto under = [&](float x, std::string id, std::string icon, Color color) {
-        return TextNotificationTemplate{AddStack(screen, {x, -74}, 3, 0),
+        return TextNotificationTemplate{AddNoticeStack(screen, {x, -82}, 3, 0),
                                         Award(std::move(id), std::move(icon), Theme::LabelText.Colored(color))};
     };
     controller.expAwardTemplate = under(-125, "exp", "icons/experience", Theme::Experience);
@@ -108,12 +95,13 @@ void AddBalanceAwards(Object& object, NotificationController& controller) {
 void AddTopmostNotices(Object& object, NotificationController& controller) {
     Object& screen = AddLayer(object, Theme::Order::Notice);
     controller.arenaCoinsNotificationsPool =
-        AddPool(AddStack(screen, {-80, -440}, 3, 0),
+        AddPool(AddNoticeStack(screen, {-80, -440}, 3, 0),
                 Award("arena-coins", "icons/arena-coin", Theme::Damage.Colored(Theme::Highlight)));
-    controller.emblemPointsNotificationsPool = AddPool(
-        AddStack(screen, {80, -440}, 3, 0), Award("emblems", "icons/emblem", Theme::Damage.Colored(Theme::Steel)));
+    controller.emblemPointsNotificationsPool =
+        AddPool(AddNoticeStack(screen, {80, -440}, 3, 0),
+                Award("emblems", "icons/emblem", Theme::Damage.Colored(Theme::Steel)));
 
-    Object& toasts = AddStack(screen, {0, -120}, 4, 4);
+    Object& toasts = AddNoticeStack(screen, {0, -120}, 4, 4);
     controller.errorTemplate = {toasts, Toast("error", "icons/warning", "ui/toast-error")};
     controller.infoTemplate = {toasts, Toast("info", "icons/info", "ui/toast-info")};
 }
@@ -126,6 +114,11 @@ NotificationController& AddNotifications(Object& object) {
     AddBalanceAwards(object, controller);
     AddTopmostNotices(object, controller);
     return controller;
+}
+
+Object& AddNoticeStack(Object& parent, Vec2 offset, int room, float gap) {
+    return parent.Spawn(
+        Node().Size(LargestNotice.x, LargestNotice.y).At(Anchor::Top, offset).With<NoticeStack>(room, gap));
 }
 
 Node ui::FloatingText(Node look, std::string clip, Canvas::Mode mode) {
@@ -145,6 +138,14 @@ Node ui::FloatingText(Node look, std::string clip, Canvas::Mode mode) {
                 object.Add<DestroyAnimationEventListener>();
             }
         });
+}
+
+Node ui::StackedText(Node look, std::string clip) {
+    return FloatingText(std::move(look), std::move(clip)).At(Anchor::Top).Do([](Object& notice) {
+        auto& stack = notice.Parent()->Require<NoticeStack>();
+        notice.Add<ExecuteOnEnable>().onEnabled.Add(stack,
+                                                    [&stack, &notice] { stack.Push(notice.Require<Widget>()); });
+    });
 }
 
 }  // namespace quellmor

@@ -27,6 +27,14 @@ TEST_F(BalanceTest, ShowsWhatIsSpentAndEndsOnTheLatestBalance) {
     EXPECT_THAT(Texts("gold-spent"), IsEmpty());
 }
 
+TEST_F(BalanceTest, TheLatestPaymentTakesThePlaceOfEarlierOnes) {
+    Rules().TryConsumeGold(250, true);
+    Run(0.1);
+    Rules().TryConsumeGold(300, true);
+    Run(0.2);
+    EXPECT_THAT(Texts("gold-spent"), ElementsAre("-300"));
+}
+
 TEST_F(BalanceTest, EveryShortfallIsToldButFlashesOnceAndLeavesNoRed) {
     Rules().TryConsumeGold(5000, true);
     Run(0.14);

@@ -34,6 +34,15 @@ TEST_F(NotificationTest, EachKindOfHitShowsItsOneText) {
     EXPECT_EQ(notices.damageNotificationPool->Owner().ChildCount(), 1u) << "the second hit reuses the first's text";
 }
 
+TEST_F(NotificationTest, AHitAtTheEdgeOfTheStageIsReadWhole) {
+    for (const float x : {-2.5f, 2.5f}) notices.PublishCrit("999.99K", {x, 0});
+    Run(0.5);
+    const std::vector<SeenWidget> texts = Seen("critical");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_GT(texts[0].rect.min.x, 0);
+    EXPECT_LT(texts[1].rect.max.x, Viewport::DesignSize.x);
+}
+
 TEST_F(NotificationTest, ExperienceShowsAtTheKillerForMonstersAndBosses) {
     using enum PlayerType;
     for (const KillNotice& kill :
