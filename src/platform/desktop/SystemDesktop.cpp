@@ -27,8 +27,14 @@ void SystemDesktop::OpenUrl(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* const arguments[] = {program.data(), argument.data(), nullptr};
+    // A browser that inherited our sockets would keep them open after the game has ended.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const Owned<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy> cleanUp(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    if (posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ) != 0) {
         return Log::Warning("[Desktop] No browser could be started for {}", url);
     }
     // xdg-open may last as long as the browser does.

@@ -61,6 +61,8 @@ public:
     virtual void OnDestroy() {}
     /// A child of the object was activated, deactivated, added, removed or reordered.
     virtual void OnChildrenChanged() {}
+    /// The object was moved to another parent.
+    virtual void OnParentChanged() {}
 
 private:
     friend class Object;

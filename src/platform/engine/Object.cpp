@@ -38,8 +38,8 @@ void Object::SetParent(Object& parent) {
     }
     parent._children.push_back(Detach());
     _parent = &parent;
-    parent.ChildrenChanged();
     RefreshActivity();
+    Notify(&Component::OnParentChanged);
 }
 
 std::unique_ptr<Object> Object::Detach() {
@@ -84,9 +84,13 @@ void Object::SetActive(bool active) {
 
 void Object::ChildrenChanged() {
     _activeChildrenStale = true;
+    Notify(&Component::OnChildrenChanged);
+}
+
+void Object::Notify(void (Component::*callback)()) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        if (component._created) Scene::Call(component, [&] { component.OnChildrenChanged(); });
+        if (component._created) Scene::Call(component, [&] { (component.*callback)(); });
     }
 }
 
@@ -142,14 +146,23 @@ void Object::Discard(Component& component) {
 void Object::Finish() {
     _live = false;
     RefreshActivity();
-    FinishComponents();
+    // An OnDestroy may move objects about, and so past the walk.
+    while (FinishComponents()) continue;
     ExpireAll();
     _scene._routines.Sweep();
 }
 
-void Object::FinishComponents() {
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->Finish();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->FinishComponents();
+bool Object::FinishComponents() {
+    // What has begun to end ends in this frame, even if it is moved out from under its dying parent.
+    if (std::exchange(_live, false)) Destroy();
+
+    bool found = false;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        found |= !_components[i]->_finished;
+        _components[i]->Finish();
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) found |= _children[i]->FinishComponents();
+    return found;
 }
 
 void Object::ExpireAll() {

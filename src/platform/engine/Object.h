@@ -25,6 +25,14 @@ struct Pose {
     float opacity = 1;
 };
 
+// An inherited callback still has Component in its type; an overriding one has not, or is private.
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::OnUpdate), decltype(&Component::OnUpdate)>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::OnLateUpdate), decltype(&Component::OnLateUpdate)>;
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::OnFixedUpdate), decltype(&Component::OnFixedUpdate)>;
+
 /// A node of the scene: a transform that owns components and child objects. Keep a Handle to one, never a
 /// pointer. Nothing is freed before the end of the frame, so a reference is good for the rest of a call.
 class Object final : public Tracked {
@@ -77,88 +85,81 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        // An inherited callback still has Component in its type; an overriding one has not, or is private.
-        using Update = void (Component::*)(float);
-        using FixedUpdate = void (Component::*)();
-        Adopt(std::move(component), {!requires { requires std::same_as<decltype(&T::OnUpdate), Update>;
+        Adopt(std::move(component), {!InheritsUpdate<T>, !InheritsLateUpdate<T>, !InheritsFixedUpdate<T>});
+        return added;
     }
-    , !requires { requires std::same_as<decltype(&T::OnLateUpdate), Update>; }
-    , !requires { requires std::same_as<decltype(&T::OnFixedUpdate), FixedUpdate>; }});
-return added;
-}  // namespace quellmor
 
-/// The first component that is a T, or none.
-template <class T>
-T* Get() const {
-    for (const auto& component : _components) {
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+    /// The first component that is a T, or none.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : _components) {
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-template <class T>
-T& Require() const {
-    T* found = Get<T>();
-    if (!found) ThrowMissing(typeid(T));
-    return *found;
-}
-
-/// Searches this object and those below it, inactive ones included.
-template <class T>
-T* GetInChildren() const {
-    T* found = Get<T>();
-    for (std::size_t i = 0; !found && i < _children.size(); ++i) found = _children[i]->GetInChildren<T>();
-    return found;
-}
-
-/// Searches this object and those above it.
-template <class T>
-T* GetInParents() const {
-    T* found = Get<T>();
-    return found || !_parent ? found : _parent->GetInParents<T>();
-}
-
-/// Calls visit(T&) for every component that is a T; those added meanwhile are included.
-template <class T, class Visit>
-void ForEach(Visit visit) const {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (T* found = dynamic_cast<T*>(_components[i].get())) visit(*found);
+    template <class T>
+    T& Require() const {
+        T* found = Get<T>();
+        if (!found) ThrowMissing(typeid(T));
+        return *found;
     }
-}
 
-std::span<Visual* const> Visuals() const {
-    return _visuals;
-}
+    /// Searches this object and those below it, inactive ones included.
+    template <class T>
+    T* GetInChildren() const {
+        T* found = Get<T>();
+        for (std::size_t i = 0; !found && i < _children.size(); ++i) found = _children[i]->GetInChildren<T>();
+        return found;
+    }
+
+    /// Searches this object and those above it.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !_parent ? found : _parent->GetInParents<T>();
+    }
+
+    /// Calls visit(T&) for every component that is a T; those added meanwhile are included.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (T* found = dynamic_cast<T*>(_components[i].get())) visit(*found);
+        }
+    }
+
+    std::span<Visual* const> Visuals() const { return _visuals; }
 
 private:
-friend class Scene;
+    friend class Scene;
 
-Object(Scene& scene, Object* parent) : _scene(scene), _parent(parent) {}
+    Object(Scene& scene, Object* parent) : _scene(scene), _parent(parent) {}
 
-void Build(const ObjectTemplate& build);
-void Adopt(std::unique_ptr<Component> component, std::array<bool, PhaseCount> wants);
-void Discard(Component& component);
-std::unique_ptr<Object> Detach();
-void ChildrenChanged();
-void RefreshActivity();
-void SpreadActivity(std::vector<Component*>& affected);
-void Finish();
-void FinishComponents();
-void ExpireAll();
-[[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    void Build(const ObjectTemplate& build);
+    void Adopt(std::unique_ptr<Component> component, std::array<bool, PhaseCount> wants);
+    void Discard(Component& component);
+    std::unique_ptr<Object> Detach();
+    void ChildrenChanged();
+    void Notify(void (Component::*callback)());
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void Finish();
+    /// True when it found any to finish.
+    bool FinishComponents();
+    void ExpireAll();
+    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-Scene& _scene;
-Object* _parent;
-std::vector<std::unique_ptr<Component>> _components;
-std::vector<Visual*> _visuals;
-std::vector<std::unique_ptr<Object>> _children;
-std::vector<Object*> _activeChildren;
-bool _activeChildrenStale = false;
-bool _active = true;
-bool _activeInScene = false;
-/// False while its template runs, and again once it is being destroyed.
-bool _live = false;
-}
-;
+    Scene& _scene;
+    Object* _parent;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Visual*> _visuals;
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<Object*> _activeChildren;
+    bool _activeChildrenStale = false;
+    bool _active = true;
+    bool _activeInScene = false;
+    /// False while its template runs, and again once it is being destroyed.
+    bool _live = false;
+};
 
 }  // namespace quellmor

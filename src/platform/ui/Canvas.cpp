@@ -6,7 +6,8 @@
 namespace quellmor {
 
 void Canvas::OnCreate() {
-    CollapseWhileDisabled();
+    // It takes room only while it runs: being disabled at any other time brings no callback.
+    SetCollapsed(true);
     if (_mode == Mode::World) Owner().scale = Vec2::All(WorldUnitsPerDesignUnit);
     if (_mode == Mode::Screen) {
         CoverStage();
@@ -14,8 +15,8 @@ void Canvas::OnCreate() {
     }
 }
 
-void Canvas::CollapseWhileDisabled() const {
-    if (Widget* widget = Owner().Get<Widget>()) widget->SetCollapsed(!Enabled());
+void Canvas::SetCollapsed(bool collapsed) const {
+    if (Widget* widget = Owner().Get<Widget>()) widget->SetCollapsed(collapsed);
 }
 
 void Canvas::CoverStage() const {

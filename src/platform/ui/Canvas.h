@@ -29,11 +29,11 @@ public:
 
     bool Enter(ViewState& view) const override;
     void OnCreate() override;
-    void OnEnable() override { CollapseWhileDisabled(); }
-    void OnDisable() override { CollapseWhileDisabled(); }
+    void OnEnable() override { SetCollapsed(false); }
+    void OnDisable() override { SetCollapsed(true); }
 
 private:
-    void CollapseWhileDisabled() const;
+    void SetCollapsed(bool collapsed) const;
     void CoverStage() const;
 
     Mode _mode;

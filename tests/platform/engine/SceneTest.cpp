@@ -133,6 +133,19 @@ TEST_F(SceneTest, AnythingMayBeEndedFromInsideItself) {
     }
 }
 
+TEST_F(SceneTest, AnObjectCannotEscapeItsEndOrCostItsSiblingOne) {
+    struct Leaver : Component {
+        void OnDestroy() override { Owner().SetParent(GetScene().Root()); }
+    };
+    Object& parent = game.Root().AddChild();
+    const Handle<Leaver> leaver = parent.AddChild().Add<Leaver>();
+    parent.AddChild().Add<Tracer>(trace, "");
+    parent.Destroy();
+    game.Frame();
+    EXPECT_FALSE(leaver);
+    EXPECT_EQ(trace.back(), "destroy");
+}
+
 TEST_F(SceneTest, AReloadStartsCleanAndDropsWhatWasPending) {
     game.engine.LoadScene([](Object& root) { root.AddChild().Add<Actor>().act = [](Actor&) {}; });
     const Handle<Actor> before = game.GetScene().Find<Actor>();

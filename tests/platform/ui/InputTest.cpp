@@ -141,5 +141,16 @@ TEST_F(InputTest, AFieldEditsWholeCharactersAndTakesOnlyCleanText) {
     EXPECT_FALSE(field->Focused());
 }
 
+TEST_F(InputTest, AListenerMayCorrectAFieldAndALockedOneTakesNoKeys) {
+    Handle<TextInput> field;
+    Show(Node().With<TextInput>().Into(field));
+    field->onValueChanged.Add(*field, [&](const std::string& text) { field->SetText(text.substr(0, 2)); });
+    field->Focus();
+    input.TypeText("abc");
+    field->SetInteractable(false);
+    input.PressKey(Key::Backspace);
+    EXPECT_EQ(field->Text(), "ab");
+}
+
 }  // namespace
 }  // namespace quellmor

@@ -63,6 +63,43 @@ TEST_F(LayoutTest, WhatIsHiddenTakesNoRoomAndATweensOffsetStays) {
     EXPECT_THAT(Rects(), testing::ElementsAre("last 7,0 540x10"));
 }
 
+TEST_F(LayoutTest, WhatChangesOutOfSightIsLaidOutWhenItShows) {
+    Handle<Widget> list;
+    Handle<Object> first;
+    Handle<Canvas> second;
+    Show(ui::Column({}, Node().Height(100).Into(first), Node().Height(50).With<Canvas>().Into(second),
+                    Node().Id("last").Height(10))
+             .Hidden()
+             .Into(list));
+    EXPECT_EQ(list->Measure(100).y, 160);
+    first->Destroy();
+    game.Frame();
+    EXPECT_EQ(list->Measure(200).y, 60);
+
+    list->Owner().SetActive(true);
+    EXPECT_THAT(Rects(), testing::ElementsAre("last 0,50 540x10"));
+    list->Owner().SetActive(false);
+    second->SetEnabled(false);
+    list->Owner().SetActive(true);
+    EXPECT_THAT(Rects(), testing::ElementsAre("last 0,0 540x10"));
+}
+
+TEST_F(LayoutTest, ACanvasThatIsDisabledAsItWakesTakesNoRoom) {
+    struct StartsClosed : Component {
+        void OnCreate() override { Owner().Require<Canvas>().SetEnabled(false); }
+    };
+    Show(ui::Column({}, Node().Height(50).With<Canvas>().With<StartsClosed>(), Node().Id("last").Height(10)));
+    EXPECT_THAT(Rects(), testing::ElementsAre("last 0,0 540x10"));
+}
+
+TEST_F(LayoutTest, AWidgetThatLeavesItsFlowIsLaidOutAlone) {
+    Handle<Widget> loose;
+    Show(ui::Row({}, Node().Size(30).Into(loose)));
+    loose->Owner().SetParent(game.Root());
+    game.Frame();
+    EXPECT_EQ(loose->Size(), Vec2::All(30));
+}
+
 TEST_F(LayoutTest, AWidgetHasTheWorldPositionThatItCovers) {
     Handle<Object> corner;
     Show(Node().Child(Node().At(Anchor::TopRight).Into(corner)));

@@ -28,9 +28,11 @@ std::string TextInput::Text() const {
 }
 
 void TextInput::SetText(std::string_view text) {
-    _text.clear();
+    if (text == Text()) return;
+    const std::u32string before = std::exchange(_text, {});
     _caret = 0;
-    OnText(text);
+    Insert(text);
+    NoticeChange(before);
 }
 
 std::u32string TextInput::Shown() const {
@@ -55,15 +57,22 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
     _caret = Owner().Require<TextInputView>().CaretAt(event.In(Owner()).x);
 }
 
-void TextInput::OnText(std::string_view text) {
+void TextInput::Insert(std::string_view text) {
     while (!text.empty() && _text.size() < maxLength) {
         if (const char32_t character = Utf8::Take(text); IsTypeable(character))
             _text.insert(_caret++, 1, character);
     }
-    Changed();
+}
+
+void TextInput::OnText(std::string_view text) {
+    if (!Interactable()) return;
+    const std::u32string before = _text;
+    Insert(text);
+    NoticeChange(before);
 }
 
 void TextInput::OnKey(Key key) {
+    if (!Interactable()) return;
     switch (key) {
         case Key::Left: _caret -= _caret > 0; break;
         case Key::Right: _caret += _caret < _text.size(); break;
@@ -86,11 +95,13 @@ void TextInput::OnKey(Key key) {
 
 void TextInput::Erase(std::size_t at) {
     if (at >= _text.size()) return;
+    const std::u32string before = _text;
     _text.erase(at, 1);
-    Changed();
+    NoticeChange(before);
 }
 
-void TextInput::Changed() {
+void TextInput::NoticeChange(const std::u32string& before) {
+    if (_text == before) return;
     onLookChanged.Raise();
     onValueChanged.Raise(Text());
 }

@@ -19,6 +19,7 @@ public:
     Event<> onSubmit;
 
     std::string Text() const;
+    /// Raises onValueChanged only when the text changes, so a listener may correct it.
     void SetText(std::string_view text);
     /// The text as it shows: dots when it is masked.
     std::u32string Shown() const;
@@ -33,8 +34,9 @@ public:
     void OnKey(Key key) override;
 
 private:
+    void Insert(std::string_view text);
     void Erase(std::size_t at);
-    void Changed();
+    void NoticeChange(const std::u32string& before);
 
     std::u32string _text;
     std::size_t _caret = 0;

@@ -57,7 +57,7 @@ void Widget::TellParent() const {
 
 void Widget::OnEnable() {
     TellParent();
-    Invalidate();
+    OnChildrenChanged();
 }
 
 void Widget::OnDisable() {
@@ -100,7 +100,8 @@ void Widget::LayOutNow() {
 }
 
 const std::vector<Widget*>& Widget::Children() {
-    if (std::exchange(_childrenStale, false)) {
+    // A widget that is not running is not told of every change to its children.
+    if (std::exchange(_childrenStale, false) || !Running()) {
         _children.clear();
         for (const Object* object : Owner().ActiveChildren()) {
             Widget* child = object->Get<Widget>();

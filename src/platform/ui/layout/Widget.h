@@ -64,6 +64,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnChildrenChanged() override;
+    void OnParentChanged() override { Invalidate(); }
 
 private:
     Widget* ParentWidget() const;
