@@ -92,6 +92,12 @@ TEST_F(InputTest, AListScrollsCoastsSpringsBackAndClipsItsButtons) {
     game.Run(3);
     EXPECT_THAT(list->Offset(), testing::AllOf(testing::Gt(100), testing::Lt(800)));
 
+    // A tap stops a flicked list, and presses nothing in it.
+    list->ScrollTo(0);
+    Swipe(Middle, Middle - Vec2{0, 50});
+    Tap(Middle);
+    EXPECT_FLOAT_EQ(list->Offset(), 50);
+
     list->ScrollTo(0);
     Swipe(Middle, Middle + Vec2{0, 90});
     EXPECT_THAT(list->Offset(), testing::AllOf(testing::Gt(-90), testing::Lt(0)));

@@ -11,6 +11,8 @@ constexpr float FrictionBeyondEnd = 40;
 constexpr float SpringBack = 14;
 constexpr float VelocityTracking = 25;
 constexpr float SlowestCoast = 6;
+/// Below this speed a player can aim at a row.
+constexpr float FastestTappable = 100;
 /// The overshoot at which a drag moves the content half as far as the pointer.
 constexpr float Stiffness = 24;
 constexpr float WheelStep = 64;
@@ -48,6 +50,10 @@ void ScrollView::Reveal(const Widget& widget) {
     const Rect at = (Owner().WorldMatrix().Inverse() * widget.Owner().WorldMatrix()).Bounds(widget.LocalRect());
     const Rect view = _widget->InnerRect();
     ScrollTo(Offset() + std::min(std::max(0.0f, view.min.y - at.min.y), view.max.y - at.max.y));
+}
+
+bool ScrollView::OnCatch() {
+    return std::abs(std::exchange(_velocity, 0)) > FastestTappable;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

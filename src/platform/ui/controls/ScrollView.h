@@ -27,6 +27,7 @@ public:
     void OnDisable() override { _dragging = false; }
     void OnUpdate(float deltaTime) override;
 
+    bool OnCatch() override;
     bool AcceptsDrag(const PointerEvent&) override { return Range() > 0; }
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;

@@ -37,6 +37,8 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
 
+    /// The pointer went down at or below it. True when that only stopped its motion, and is no press.
+    virtual bool OnCatch() { return false; }
     virtual bool AcceptsDrag(const PointerEvent& /*event*/) { return true; }
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;

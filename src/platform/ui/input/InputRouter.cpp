@@ -88,7 +88,8 @@ void InputRouter::PointerDown(Vec2 pixel) {
     PointerLost();
     if (!_scene.GetEngine().viewport.StagePixels().Contains(pixel)) return;
     Widget* hit = WidgetAt(pixel);
-    _state = {true, pixel, pixel, pixel, hit, PressTarget(hit)};
+    const bool caught = hit && Nearest<DragHandler>(&hit->Owner(), std::mem_fn(&DragHandler::OnCatch));
+    _state = {true, pixel, pixel, pixel, hit, caught ? nullptr : PressTarget(hit)};
     _state.lastInputTime = _scene.GetEngine().time.real;
 
     const PointerEvent event = EventAt(pixel);
