@@ -6,8 +6,6 @@
 namespace quellmor {
 
 void Canvas::OnCreate() {
-    // It takes room only while it runs: being disabled at any other time brings no callback.
-    SetCollapsed(true);
     if (_mode == Mode::World) Owner().scale = Vec2::All(WorldUnitsPerDesignUnit);
     if (_mode == Mode::Screen) {
         CoverStage();
@@ -15,8 +13,8 @@ void Canvas::OnCreate() {
     }
 }
 
-void Canvas::SetCollapsed(bool collapsed) const {
-    if (Widget* widget = Owner().Get<Widget>()) widget->SetCollapsed(collapsed);
+void Canvas::TellWidget() const {
+    if (Widget* widget = Owner().Get<Widget>()) widget->CanvasChanged();
 }
 
 void Canvas::CoverStage() const {

@@ -29,11 +29,11 @@ public:
 
     bool Enter(ViewState& view) const override;
     void OnCreate() override;
-    void OnEnable() override { SetCollapsed(false); }
-    void OnDisable() override { SetCollapsed(true); }
+    void OnEnable() override { TellWidget(); }
+    void OnDisable() override { TellWidget(); }
 
 private:
-    void SetCollapsed(bool collapsed) const;
+    void TellWidget() const;
     void CoverStage() const;
 
     Mode _mode;

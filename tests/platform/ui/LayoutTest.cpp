@@ -92,6 +92,14 @@ TEST_F(LayoutTest, ACanvasThatIsDisabledAsItWakesTakesNoRoom) {
     EXPECT_THAT(Rects(), testing::ElementsAre("last 0,0 540x10"));
 }
 
+TEST_F(LayoutTest, ALayoutAskedForOnWakingCountsTheCanvasesBelow) {
+    struct Measurer : Component {
+        void OnEnable() override { Owner().Require<Widget>().LayOutNow(); }
+    };
+    const Object& list = game.Root().Spawn(ui::Column({}, Node().Height(50).With<Canvas>()).With<Measurer>());
+    EXPECT_EQ(list.Require<Widget>().Size().y, 50);
+}
+
 TEST_F(LayoutTest, AWidgetThatLeavesItsFlowIsLaidOutAlone) {
     Handle<Widget> loose;
     Show(ui::Row({}, Node().Size(30).Into(loose)));

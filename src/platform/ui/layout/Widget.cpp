@@ -2,6 +2,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Viewport.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/layout/Flows.h"
 
 namespace quellmor {
@@ -41,8 +42,12 @@ void Widget::SetContent(WidgetContent& content) {
     Invalidate();
 }
 
-void Widget::SetCollapsed(bool collapsed) {
-    if (std::exchange(_collapsed, collapsed) == collapsed) return;
+bool Widget::Collapsed() const {
+    const Canvas* canvas = Owner().Get<Canvas>();
+    return canvas && !canvas->Enabled();
+}
+
+void Widget::CanvasChanged() {
     TellParent();
     Invalidate();
 }
@@ -72,7 +77,7 @@ void Widget::OnChildrenChanged() {
 void Widget::Invalidate() {
     _dirty = true;
     _measured.clear();
-    if (!Running() || _collapsed) return;
+    if (!Running() || Collapsed()) return;
     if (Widget* parent = ParentWidget()) {
         parent->Invalidate();
     } else {
@@ -105,7 +110,7 @@ const std::vector<Widget*>& Widget::Children() {
         _children.clear();
         for (const Object* object : Owner().ActiveChildren()) {
             Widget* child = object->Get<Widget>();
-            if (child && child->Enabled() && !child->_collapsed) _children.push_back(child);
+            if (child && child->Enabled() && !child->Collapsed()) _children.push_back(child);
         }
     }
     return _children;

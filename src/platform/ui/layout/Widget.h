@@ -48,8 +48,8 @@ public:
     const Placement& GetPlacement() const { return _placement; }
     Placement& EditPlacement();
     void SetContent(WidgetContent& content);
-    /// A collapsed widget takes no room and is not laid out.
-    void SetCollapsed(bool collapsed);
+    /// The canvas on its object was enabled or disabled.
+    void CanvasChanged();
 
     /// Its content has changed size.
     void Invalidate();
@@ -67,6 +67,8 @@ public:
     void OnParentChanged() override { Invalidate(); }
 
 private:
+    /// Beside a disabled canvas it takes no room and is not laid out.
+    bool Collapsed() const;
     Widget* ParentWidget() const;
     const std::vector<Widget*>& Children();
     void Resize(Vec2 size);
@@ -83,7 +85,6 @@ private:
     bool _childrenStale = true;
     bool _dirty = true;
     bool _queued = false;
-    bool _collapsed = false;
 };
 
 }  // namespace quellmor
