@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 namespace quellmor {
 
 class BaseCharacter;
+struct Hit;
 struct HitResult;
 struct KillResult;
 struct PlayFabError;
@@ -128,6 +130,42 @@ public:
     void HandleError(const XsollaError& error) const;
     /// Sends the event to the REST service and to the account service. Neither is retried.
     void PlayFabPlayerEvent(PlayFabPlayerEventType type, Json::Object eventData);
+
+    // Combat, which the battle defines. Only the device that owns the attacker resolves a blow.
+
+    /// It exists and is not dead.
+    static bool IsAlive(const BaseCharacter* fighter);
+    /// Rolls one blow and applies it; nothing happens when either side is down.
+    void PerformHit(BaseCharacter& attacker, BaseCharacter& defender);
+    /// Applies a blow that was rolled elsewhere, with no hook and no experience.
+    void PerformHit(const HitResult& result);
+    Hit CalculateHit(BaseCharacter& attacker, BaseCharacter& defender);
+    float CalculateExp(const CharacterStats& defender) const;
+    /// Starts the effects that are due and ends those that are over.
+    void ApplyEffects(CharacterStats& stats, const CharacterStats& opponent, std::int64_t now) const;
+    void TryTriggerEffects(BaseCharacter& attacker, BaseCharacter& defender, bool isHit, bool isCrit, bool isBlock,
+                           std::int64_t now);
+    void TriggerEffect(bool isPositive, const EffectTrigger& trigger, BaseCharacter& fighter, std::int64_t now);
+    /// Disabling undoes enabling exactly.
+    static void EnableEffect(CharacterEffect& effect, CharacterStats& stats, bool enable);
+    /// Up to the fighter's maximum.
+    void PerformHeal(float amount, BaseCharacter& fighter);
+    /// The bonus in percent that the arenas add to their own hero's blows.
+    float GetPvpDamageMultiplier() const;
+
+    // Fighters' stats, which the battle defines. Each call builds them anew.
+
+    using StatMap = std::map<StatType, float>;
+    StatMap GetPlayerHeroStats() const;
+    static float GetStatValue(StatType type, const StatMap& stats) { return Get(type, stats, 0); }
+    static float Get(StatType type, const StatMap& stats, float fallback);
+    static void ApplyRelativeStat(StatType absolute, StatType relative, StatMap& stats);
+    float GetPlayerHeroPower() const;
+    CharacterStats CreatePlayerStats();
+    CharacterStats CreateEnemyStats();
+    CharacterStats CreateBossStats();
+    void ApplyMonsterStats(CharacterStats& fighterTemplate) { fighterTemplate = CreateEnemyStats(); }
+    void ApplyStageBossStats(CharacterStats& fighterTemplate) { fighterTemplate = CreateBossStats(); }
 
     void OnCreate() override;
 
