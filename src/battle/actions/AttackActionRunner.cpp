@@ -18,7 +18,8 @@ Vec2 CharacterActionContext::DistanceNormalized() {
 
 float CharacterActionContext::AttackSpeed() const {
     const CharacterStats& stats = _fighter.stats;
-    return std::max(FastestAttack, Utils::Round(stats.attackSpeed - stats.attackSpeed * stats.attackSpeedMultiplier));
+    return std::max(FastestAttack,
+                    Utils::Round(stats.attackSpeed - stats.attackSpeed * stats.attackSpeedMultiplier));
 }
 
 void AttackActionRunner::OnFixedUpdate() {

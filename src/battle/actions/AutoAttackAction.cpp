@@ -91,7 +91,7 @@ void AutoAttackAction::Strike() {
     if (!IsAlive(baseCharacter) || !IsAlive(_target)) return;
     const std::size_t sound = baseCharacter->stats.playerClass == PlayerClass::Wizard   ? 2
                               : baseCharacter->stats.playerClass == PlayerClass::Archer ? 1
-                                                                                         : 0;
+                                                                                        : 0;
     if (audioController) audioController->PlayOneShot(hitClipNames.at(sound));
     if (!baseCharacter->hitEffect.empty()) {
         _target->GetHitPoint().Spawn([effect = baseCharacter->hitEffect](Object& object) {

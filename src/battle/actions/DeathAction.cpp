@@ -23,14 +23,14 @@ void DeathAction::OnAnimationEvent(std::string_view eventName) const {
     if (eventName != "Dead") return;
     const Handle<Object> body = target->Owner();
     PlayAnimation(GetScene(), GameAnimation::Sequence()
-                                    ->Delay(effectPlayTime)
-                                    ->Execute([body] {
-                                        if (body) body->SetActive(false);
-                                    })
-                                    ->Delay(1 - effectPlayTime)
-                                    ->Execute([body] {
-                                        if (body) body->Destroy();
-                                    }));
+                                  ->Delay(effectPlayTime)
+                                  ->Execute([body] {
+                                      if (body) body->SetActive(false);
+                                  })
+                                  ->Delay(1 - effectPlayTime)
+                                  ->Execute([body] {
+                                      if (body) body->Destroy();
+                                  }));
     if (effect.empty()) return;
     Object& puff = target->Owner().Parent()->Spawn(
         [this](Object& object) { object.Add<ParticleEffect>(effect, ParticleEffect::Ending::Destroy); });

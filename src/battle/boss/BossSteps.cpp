@@ -75,16 +75,21 @@ void BossAppearAnimator::PlayAppearAnimation(const Completion& onComplete) {
 
     const ParallelPtr fall = GameAnimation::Parallel();
     fall->Append(GameAnimation::Sequence()->IncrementConstant(
-        shadowOpacity, [shadowHandle](float step) { if (shadowHandle) shadowHandle->opacity += step; }, duration));
+        shadowOpacity,
+        [shadowHandle](float step) {
+            if (shadowHandle) shadowHandle->opacity += step;
+        },
+        duration));
     fall->Append(GameAnimation::Sequence()->Scale(shadowHandle, shadowScale, duration));
-    fall->Append(GameAnimation::Sequence()->Accelerate(figure, velocity, Physics::Gravity, duration, [figure, battlePoint, landing] {
-        if (figure && battlePoint) figure->SetWorldPosition(battlePoint->WorldPosition());
-        if (landing) {
-            landing->SetWorldPosition(battlePoint->WorldPosition());
-            landing->SetActive(false);
-            landing->SetActive(true);
-        }
-    }));
+    fall->Append(GameAnimation::Sequence()->Accelerate(
+        figure, velocity, Physics::Gravity, duration, [figure, battlePoint, landing] {
+            if (figure && battlePoint) figure->SetWorldPosition(battlePoint->WorldPosition());
+            if (landing) {
+                landing->SetWorldPosition(battlePoint->WorldPosition());
+                landing->SetActive(false);
+                landing->SetActive(true);
+            }
+        }));
     gameAnimator->Play(GameAnimation::Sequence()->Append(fall)->Execute(*this, [barObject, fighter, onComplete] {
         if (barObject) barObject->SetActive(true);
         if (fighter && fighter->character4D) fighter->SetState(CharacterState::Ready);
@@ -104,36 +109,35 @@ void BossAppearAnimator::PlayDisappearAnimation(const Completion& onComplete) {
         effect->SetActive(on);
     };
     show(portal, true, boss);
-    gameAnimator->Play(
-        GameAnimation::Sequence()
-            ->Delay(0.25f)
-            ->Execute([boss, place] {
-                if (!boss || !place) return;
-                boss->SetState(CharacterState::Run);
-                boss->SetDirection(place->WorldPosition());
-            })
-            ->MoveTo(boss ? Handle<Object>(boss->Owner()) : Handle<Object>(), place, 0.5f)
-            ->Execute([boss, charge, show] {
-                if (boss) boss->SetState(CharacterState::Idle);
-                show(charge, true, boss);
-            })
-            ->Delay(0.75f)
-            ->Execute([buff, boss, show] { show(buff, true, boss); })
-            ->Delay(0.25f)
-            ->Execute([boss, charge, show] {
-                if (boss) {
-                    boss->Owner().SetActive(false);
-                    boss->Owner().Destroy();
-                }
-                show(charge, false, {});
-            })
-            ->Delay(0.25f)
-            ->Execute([buff, show] { show(buff, false, {}); })
-            ->Delay(0.25f)
-            ->Execute([portal, show, onComplete] {
-                show(portal, false, {});
-                if (onComplete) onComplete();
-            }));
+    gameAnimator->Play(GameAnimation::Sequence()
+                           ->Delay(0.25f)
+                           ->Execute([boss, place] {
+                               if (!boss || !place) return;
+                               boss->SetState(CharacterState::Run);
+                               boss->SetDirection(place->WorldPosition());
+                           })
+                           ->MoveTo(boss ? Handle<Object>(boss->Owner()) : Handle<Object>(), place, 0.5f)
+                           ->Execute([boss, charge, show] {
+                               if (boss) boss->SetState(CharacterState::Idle);
+                               show(charge, true, boss);
+                           })
+                           ->Delay(0.75f)
+                           ->Execute([buff, boss, show] { show(buff, true, boss); })
+                           ->Delay(0.25f)
+                           ->Execute([boss, charge, show] {
+                               if (boss) {
+                                   boss->Owner().SetActive(false);
+                                   boss->Owner().Destroy();
+                               }
+                               show(charge, false, {});
+                           })
+                           ->Delay(0.25f)
+                           ->Execute([buff, show] { show(buff, false, {}); })
+                           ->Delay(0.25f)
+                           ->Execute([portal, show, onComplete] {
+                               show(portal, false, {});
+                               if (onComplete) onComplete();
+                           }));
 }
 
 EnemyAI& BossSpawner::SpawnBoss() {

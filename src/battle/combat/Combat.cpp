@@ -17,8 +17,9 @@ float Clamp(float chance, FloatRange range) {
 
 bool Qualifies(EffectTriggerType type, bool ownedByAttacker, bool isHit, bool isCrit, bool isBlock) {
     using enum EffectTriggerType;
-    if (ownedByAttacker) return (type == OwnCritHit && isCrit) || (type == OwnHitBlocked && isBlock) ||
-                                (type == OwnMissedHit && !isHit);
+    if (ownedByAttacker)
+        return (type == OwnCritHit && isCrit) || (type == OwnHitBlocked && isBlock) ||
+               (type == OwnMissedHit && !isHit);
     return (type == EnemyCritHit && isCrit) || (type == EnemyHitBlocked && isBlock) ||
            (type == EnemyMissedHit && !isHit);
 }

@@ -26,7 +26,8 @@ void AddAll(const ItemStats& stats, OfflineGameService::StatMap& map) {
 }  // namespace
 
 OfflineGameService::StatMap OfflineGameService::GetPlayerHeroStats() const {
-    const ClassStats& classStats = gameConfiguration.classStats.at(static_cast<std::size_t>(gameState.playerClass) - 1);
+    const ClassStats& classStats =
+        gameConfiguration.classStats.at(static_cast<std::size_t>(gameState.playerClass) - 1);
     const std::map<StatType, float> base = ByType(classStats.baseStats);
     const std::map<StatType, float> delta = ByType(classStats.deltaStats);
     std::map<StatType, float> upgrades;
@@ -45,7 +46,8 @@ OfflineGameService::StatMap OfflineGameService::GetPlayerHeroStats() const {
         if (!map.emplace(type, value).second) throw std::invalid_argument("A stat is shown twice");
     }
 
-    for (const SkillState& state : gameState.skillStates) AddAll(gameConfiguration.skillCollection.FindSkillStats(state), map);
+    for (const SkillState& state : gameState.skillStates)
+        AddAll(gameConfiguration.skillCollection.FindSkillStats(state), map);
     for (const ItemPtr& item : gameState.playerInventoryCollection.items) {
         if (Utils::IsCloth(*item)) {
             AddAll(item->stats, map);
@@ -75,7 +77,8 @@ float OfflineGameService::GetPlayerHeroPower() const {
     const auto g = [&](StatType type) { return GetStatValue(type, stats); };
     using enum StatType;
     return g(Attack) + g(Defense) + g(Health) +
-           25 * (g(CritChance) + g(BlockChance) + g(EvasionChance) + g(HitChance) + g(CritProtect) + g(BlockPiercing));
+           25 * (g(CritChance) + g(BlockChance) + g(EvasionChance) + g(HitChance) + g(CritProtect) +
+                 g(BlockPiercing));
 }
 
 CharacterStats OfflineGameService::CreatePlayerStats() {
@@ -123,7 +126,8 @@ constexpr std::array CoreStats{StatType::Attack, StatType::Defense, StatType::He
 CharacterStats MobStats(const ClassStatsDefinition& definition, const MobStatsConfiguration& cfg, int stage) {
     const float n = static_cast<float>(stage - 1);
     const std::vector<StatType> core(CoreStats.begin(), CoreStats.end());
-    const float k = cfg.baseStatsMultiplier + (n / cfg.stageCountMultiplierIncrement) * cfg.baseStatsMultiplierPerNStages;
+    const float k =
+        cfg.baseStatsMultiplier + (n / cfg.stageCountMultiplierIncrement) * cfg.baseStatsMultiplierPerNStages;
     const ItemStats base = ItemStat::MultiplyStatTypes(k, core, definition.baseStats);
     const ItemStats growth =
         ItemStat::MultiplyStatTypes(cfg.deltaStatsMultiplier, core, ItemStat::Multiply(n, definition.deltaStats));

@@ -27,8 +27,12 @@ public:
     Handle<LocalizedText> autoCloseTimeView;
     Handle<TimerEntity> timerEntity;
 
-    void TryContinueStep(const Completion& onComplete) { Open(onComplete, &LevelController::EnableDefaultStageEnemyWin); }
-    void TryContinueBossStep(const Completion& onComplete) { Open(onComplete, &LevelController::EnableDefaultStageBossWin); }
+    void TryContinueStep(const Completion& onComplete) {
+        Open(onComplete, &LevelController::EnableDefaultStageEnemyWin);
+    }
+    void TryContinueBossStep(const Completion& onComplete) {
+        Open(onComplete, &LevelController::EnableDefaultStageBossWin);
+    }
     void ContinueAds();
     void ContinueGems();
     void OnNextStageStarted(const Completion& onComplete) const;

@@ -164,13 +164,14 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     arrival.disappearCharge = Effect(field, "portal charge", "portal-charge");
     arrival.disappearBuff = Effect(field, "portal flash", "portal-buff");
 
-    hud.Spawn(ui::Screen(Theme::Order::Hud - 1,
-                         ui::Stack({}, StageBanner(stage),
-                                   ui::Countdown(respawn, "respawn", "icons/skull", Text::Key("Stage.Respawn"))
-                                       .At(Anchor::Centre, {0, 60}),
-                                   ui::Countdown(waves, "wave", "icons/sword", Text::Key("Stage.NextWave"))
-                                       .At(Anchor::Centre, {0, 60}))
-                             .Id("battle")));
+    hud.Spawn(ui::Screen(
+        Theme::Order::Hud - 1,
+        ui::Stack(
+            {}, StageBanner(stage),
+            ui::Countdown(respawn, "respawn", "icons/skull", Text::Key("Stage.Respawn"))
+                .At(Anchor::Centre, {0, 60}),
+            ui::Countdown(waves, "wave", "icons/sword", Text::Key("Stage.NextWave")).At(Anchor::Centre, {0, 60}))
+            .Id("battle")));
     hud.Spawn(Banner("boss-warning",
                      Ribbon(ui::Row({.gap = Theme::Gap, .align = Align::Centre}, ui::Icon("icons/skull", 40),
                                     ui::Label(Text::Key("Stage.BossWarning"), Theme::Heading))),
@@ -187,10 +188,28 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     ShowHits(rules, battle);
 
     auto& holder = battle.Add<StageSceneHolder>();
-    holder.scene = std::make_unique<StageScene>(StageScene{heroSide, waveSide, bossSide, heroes, attacks, levels, stage, death, respawn,
-                                 waves, bossIntro, arrival, results, camera,
-                                 AudioController::Instance(root.GetScene()), field,
-                                 *heroes.spawnPoint, {}, *arrival.spawnPoint, *arrival.startBattlePoint, {}, {}});
+    holder.scene = std::make_unique<StageScene>(StageScene{heroSide,
+                                                           waveSide,
+                                                           bossSide,
+                                                           heroes,
+                                                           attacks,
+                                                           levels,
+                                                           stage,
+                                                           death,
+                                                           respawn,
+                                                           waves,
+                                                           bossIntro,
+                                                           arrival,
+                                                           results,
+                                                           camera,
+                                                           AudioController::Instance(root.GetScene()),
+                                                           field,
+                                                           *heroes.spawnPoint,
+                                                           {},
+                                                           *arrival.spawnPoint,
+                                                           *arrival.startBattlePoint,
+                                                           {},
+                                                           {}});
     StageScene* scene = holder.scene.get();
     for (std::size_t i = 0; i < std::size(WavePoints); ++i)
         scene->wavePoints.emplace_back(Place(field, "wave point", WavePoints[i]));

@@ -73,7 +73,8 @@ Fighter& Common(Object& fighter, const Frame& frame, const std::string& barFill)
     auto& death = fighter.Add<DeathAction>();
     death.target = character;
 
-    character.hitPoints = {Point(fighter, "hit-left", {-frame.hit.x, frame.hit.y}), Point(fighter, "hit-right", frame.hit)};
+    character.hitPoints = {Point(fighter, "hit-left", {-frame.hit.x, frame.hit.y}),
+                           Point(fighter, "hit-right", frame.hit)};
     character.notificationPosition = Point(fighter, "notice", {0, frame.top + 0.25f});
     AddHealthBar(fighter, character, frame, barFill);
 

@@ -89,7 +89,8 @@ void MonsterAI::SetState(CharacterState state) {
         {CharacterState::Idle, MonsterState::Idle},   {CharacterState::Jump, MonsterState::Jump},
         {CharacterState::Ready, MonsterState::Ready}, {CharacterState::Run, MonsterState::Run},
         {CharacterState::Walk, MonsterState::Walk}};
-    if (const auto mapped = StateMapping.find(state); mapped != StateMapping.end()) monster->SetState(mapped->second);
+    if (const auto mapped = StateMapping.find(state); mapped != StateMapping.end())
+        monster->SetState(mapped->second);
 }
 
 void MonsterAI::Attack() {

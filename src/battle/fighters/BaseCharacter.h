@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/fighters/CharacterState.h"
 #include "core/items/ItemLook.h"
 #include "core/state/HeroState.h"
 #include "core/stats/CharacterStats.h"
-#include "battle/fighters/CharacterState.h"
 #include "platform/engine/Object.h"
 #include "platform/world/ParticleEffect.h"
 
@@ -38,7 +38,8 @@ public:
     Handle<AnimationManager> animationManager;
     CharacterDirection direction = CharacterDirection::Right;
     CharacterStats stats;
-    /// Counts the times the whole block was replaced, so that whoever lent it something knows whether to take it back.
+    /// Counts the times the whole block was replaced, so that whoever lent it something knows whether to take it
+    /// back.
     int statsVersion = 0;
     /// Shown at the side it faces: left, then right.
     std::vector<Handle<ParticleEffect>> slashes;

@@ -24,9 +24,8 @@ bool WaitForWinnerStep::Decide(SequenceComponentContext& context) const {
     const TeamEntry* living = nullptr;
     for (const TeamEntry& entry : teamEntries) {
         const auto members = entry.teamContext->Members();
-        const bool fallen = std::ranges::all_of(members, [](const Handle<BaseCharacter>& member) {
-            return !member || member->IsDead();
-        });
+        const bool fallen = std::ranges::all_of(
+            members, [](const Handle<BaseCharacter>& member) { return !member || member->IsDead(); });
         if (fallen) {
             ++dead;
         } else {

@@ -160,7 +160,8 @@ void AttackController::Target(const EnemyContext& side) const {
 
 void AttackController::BossAttackPlayer() const {
     Log::Info("BossAttackPlayer");
-    for (const Handle<BaseCharacter>& member : bossContext->Members()) member->actionRunner->targetCharacter = playerContext->playerAI;
+    for (const Handle<BaseCharacter>& member : bossContext->Members())
+        member->actionRunner->targetCharacter = playerContext->playerAI;
 }
 
 }  // namespace quellmor

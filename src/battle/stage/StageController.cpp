@@ -29,7 +29,8 @@ void StageController::OnGameLoaded() {
 
 float StageController::GetStageMaxKills() const {
     const GameConfiguration& configuration = OfflineGameService::Instance(*this).gameConfiguration;
-    return static_cast<float>(std::min(configuration.stageBaseKills * State().stage, configuration.stageBaseKillsMax));
+    return static_cast<float>(
+        std::min(configuration.stageBaseKills * State().stage, configuration.stageBaseKillsMax));
 }
 
 void StageController::OnKillResult(const KillResult& killResult) {
@@ -38,11 +39,12 @@ void StageController::OnKillResult(const KillResult& killResult) {
     state.stageKillsCount += 1;
     const float most = GetStageMaxKills();
     const float progress = static_cast<float>(state.stageKillsCount) / most;
-    _progressAnimationChain->AddAnimation(PlayProgressAnimation(progress, TiedTo(*this, [this, most] {
-        if (static_cast<float>(State().stageKillsCount) < most) return;
-        if (!std::exchange(_bossEntered, true)) levelController->EnableBossStage();
-        _progressAnimationChain->AddAnimation(PlayProgressAnimation(0, {}));
-    })));
+    _progressAnimationChain->AddAnimation(
+        PlayProgressAnimation(progress, TiedTo(*this, [this, most] {
+                                  if (static_cast<float>(State().stageKillsCount) < most) return;
+                                  if (!std::exchange(_bossEntered, true)) levelController->EnableBossStage();
+                                  _progressAnimationChain->AddAnimation(PlayProgressAnimation(0, {}));
+                              })));
 }
 
 AnimationPtr StageController::PlayProgressAnimation(float progress, GameAnimation::Action callback) {
@@ -52,11 +54,12 @@ AnimationPtr StageController::PlayProgressAnimation(float progress, GameAnimatio
         ->Execute([bar, start] {
             if (bar) *start = bar->fillAmount;
         })
-        ->Lerp(0, 1,
-               [bar, start, progress](float t) {
-                   if (bar) bar->fillAmount = std::clamp(*start + (progress - *start) * t, 0.0f, 1.0f);
-               },
-               BarStepSeconds)
+        ->Lerp(
+            0, 1,
+            [bar, start, progress](float t) {
+                if (bar) bar->fillAmount = std::clamp(*start + (progress - *start) * t, 0.0f, 1.0f);
+            },
+            BarStepSeconds)
         ->Execute(std::move(callback));
 }
 
@@ -73,10 +76,10 @@ void StageController::OnNextStageStarted(const Completion& onComplete) {
 
 void StageController::ResetProgress(const Completion& onComplete) {
     _progressAnimationChain->AddAnimation(PlayProgressAnimation(0, TiedTo(*this, [this, onComplete] {
-        State().stageKillsCount = 0;
-        _bossEntered = false;
-        onComplete();
-    })));
+                                                                    State().stageKillsCount = 0;
+                                                                    _bossEntered = false;
+                                                                    onComplete();
+                                                                })));
 }
 
 }  // namespace quellmor
