@@ -13,7 +13,8 @@ namespace quellmor {
 QUELLMOR_ENUM(WeaponKind, Melee1H, Melee2H, Paired, Bow, Crossbow, Firearm, Throwable);
 
 /// The layered cut-out figure of the hero and of the bosses: a look from content/looks, the equipment shown over
-/// it, a face and the state machine of content/animations/hero.json. It stands on its object's origin, facing right.
+/// it, a face and the state machine of content/animations/hero.json. It stands on its object's origin, facing
+/// right.
 ///
 /// The state machine has the int "State" (the CharacterState numbers), the bool "Action", the float "Speed" and
 /// the triggers "Slash1H", "ShotBow", "Cast", "Jab", "TripleShot", "HeavenCast", "DevilFury" and "Hit". Its clips
