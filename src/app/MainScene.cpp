@@ -2,6 +2,7 @@
 
 #include "app/MainScreen.h"
 #include "core/CoreComponents.h"
+#include "core/events/GameEventsHandler.h"
 #include "core/content/GameContent.h"
 #include "online/ConnectionNotice.h"
 #include "online/launch/LaunchScreen.h"
@@ -24,6 +25,11 @@ void AddMeadow(Object& root) {
     music.clip = "MeadowTheme";
     music.playOnEnable = true;
     music.SetLoop(true);
+    // The title's tune gives way to the battle's once the hero is in the field.
+    GameEventsHandler::Instance(root.GetScene()).OnGameLoaded(music, [&music] {
+        music.clip = "BattleTheme";
+        music.Play();
+    });
 }
 
 SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameContent& content,

@@ -7,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/json/Records.h"
 #include "playtest/Launching.h"
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/Words.h"
 
@@ -54,6 +55,14 @@ void Load(Player& player, Words& words) {
 void Away(Player& player, Words& words) {
     player.Restart(words.Number());
     SignIn(player);
+}
+
+void StartAs(Player& player, Words& words) {
+    Start(player, words.Word());
+}
+
+void MonkeyAround(Player& player, Words& words) {
+    Monkey(player, static_cast<int>(words.Number()));
 }
 
 void Restart(Player& player, Words&) {
@@ -122,7 +131,8 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"tap", Tap},         {"hold", Hold},           {"drag", Drag},           {"type", Type},
     {"wait", Wait},       {"until", WaitFor<true>}, {"gone", WaitFor<false>}, {"expect", Expect},
     {"widgets", Widgets}, {"shot", Shot},           {"state", State},         {"configuration", Configuration},
-    {"load", Load},       {"away", Away},           {"restart", Restart},
+    {"load", Load},       {"away", Away},           {"restart", Restart},         {"start", StartAs},
+    {"monkey", MonkeyAround},
 };
 
 }  // namespace

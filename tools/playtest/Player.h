@@ -37,6 +37,7 @@ public:
     ~Player();
 
     Game& GetGame() { return *_game; }
+    const PlaytestOptions& Options() const { return _options; }
     Engine& GetEngine() { return _game->GetEngine(); }
 
     /// Quits as a player would, lets that much time pass, and launches again.

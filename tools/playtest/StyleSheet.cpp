@@ -1,5 +1,8 @@
 #include "playtest/StyleSheet.h"
 
+#include "playtest/EffectSheet.h"
+#include "playtest/FigureSheet.h"
+#include "playtest/MonsterSheet.h"
 #include "playtest/MotionSheet.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
@@ -167,14 +170,17 @@ void BuildStyleSheet(Object& root) {
     Sheet& sheet = root.Add<Sheet>();
     sheet.secondPage = BuildMotionSheet(root);
     sheet.secondPage->Find("back")->Require<Button>().onClick.Add(sheet, &Sheet::TurnPage);
-    Node header = ui::Row({.gap = Theme::Gap, .padding = {20, 0, 20, 6}}, ui::Icon("icons/soul", 40),
-                          Say("Quellmor", Theme::Title.Colored(Theme::Highlight)), ui::Spacer(),
-                          Say("Style sheet", Theme::Body.Colored(Theme::Muted)),
-                          ui::Button("next", Text::Literal("Motion"), Style::Secondary)
-                              .Size(104, 44)
-                              .OnClick(sheet, &Sheet::TurnPage))
-                      .Height(64)
-                      .Background("ui/header");
+    Node title = ui::Row({.gap = Theme::Gap, .padding = {20, 0, 20, 0}}, ui::Icon("icons/soul", 40),
+                         Say("Quellmor", Theme::Title.Colored(Theme::Highlight)), ui::Spacer(),
+                         Say("Style sheet", Theme::Body.Colored(Theme::Muted)))
+                     .Height(52);
+    // Every other page of the sheet has a button here.
+    Node pages = ui::Row({.gap = 6, .padding = {12, 0, 12, 8}}, EffectSheetButton(root), MonsterSheetButton(root),
+                         FigureSheetButton(root),
+                         ui::Button("next", Text::Literal("Motion"), Style::Secondary)
+                             .Size(96, 44)
+                             .OnClick(sheet, &Sheet::TurnPage));
+    Node header = ui::Column({}, std::move(title), std::move(pages)).Background("ui/header");
     Node body = ui::Column(
         {.gap = Theme::Padding, .padding = {20, Theme::Padding}}, ui::Section(Text::Literal("CONTROLS")),
         Buttons(sheet), ui::Row({.gap = Theme::Padding, .align = Align::Stretch}, Controls(sheet).Grow(), Offer()),

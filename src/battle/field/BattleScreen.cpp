@@ -14,11 +14,10 @@ using ui::Node;
 
 /// The world's places, in world units from the stage's centre.
 constexpr Vec2 HeroHome{-1.45f, -1.3f};
-constexpr Vec2 WavePoints[] = {{0.9f, -1.05f}, {1.55f, -1.35f}, {1.1f, -1.7f}};
+constexpr Vec2 WavePoints[] = {{0.5f, -0.8f}, {1.7f, -1.3f}, {0.7f, -1.85f}};
 constexpr Vec2 BossSky{1.1f, 3.2f};
 constexpr Vec2 BossPlace{1.1f, -1.3f};
 
-const std::vector<std::string> Monsters{"goblin", "golem", "mushroom", "wolf", "slime", "imp"};
 const std::vector<std::string> Bosses{"boss-warrior", "boss-archer", "boss-paladin", "boss-assassin",
                                       "boss-wizard"};
 
@@ -80,18 +79,18 @@ Node DeathWindow(PlayerDeadController& death, OfflineGameService& rules) {
         {.gap = Theme::Padding, .align = Align::Centre}, ui::Icon("icons/skull", 72),
         ui::Label(Text::Key("Death.Body"), Theme::PaperBody),
         ui::Row({.gap = Theme::Gap},
-                ui::Button("ads", "icons/offer", Text::Key("Death.Ads"), Style::Secondary).Grow(),
+                ui::Button("ads", "icons/offer", Text::Key("Death.Ads"), Style::Secondary)
+                    .Grow()
+                    .Into(death.continueButtons.at(0))
+                    .OnClick(death, &PlayerDeadController::ContinueAds),
                 ui::Button("gems", "icons/gem", Text::Literal(price), Style::Price)
                     .Grow()
+                    .Into(death.continueButtons.at(1))
                     .OnClick(death, &PlayerDeadController::ContinueGems)),
         ui::Label(Text::Key("Death.AutoClose", {TextArgument("10")}), Theme::PaperLabel.Aligned(Align::Centre))
             .Id("countdown")
             .Into(death.autoCloseTimeView));
-    return ui::Popup(death, "death", Text::Key("Death.Title"), std::move(content), ui::CloseButton::None)
-        .Do([&death](Object& window) {
-            death.continueButtons = {window.Find("ads")->Require<Button>(), window.Find("gems")->Require<Button>()};
-            death.continueButtons.front()->onClick.Add(death, &PlayerDeadController::ContinueAds);
-        });
+    return ui::Popup(death, "death", Text::Key("Death.Title"), std::move(content), ui::CloseButton::None);
 }
 
 void ShowHits(OfflineGameService& rules, Object& owner) {
@@ -148,6 +147,7 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     death.levelController = levels;
     death.playerController = heroes;
     death.timerEntity = death.Owner().Add<TimerEntity>();
+    death.continueButtons.resize(2);
 
     auto& respawn = hud.AddChild("respawn").Add<PlayerRespawnController>();
     auto& waves = hud.AddChild("waves").Add<WaveController>();
@@ -213,7 +213,8 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     StageScene* scene = holder.scene.get();
     for (std::size_t i = 0; i < std::size(WavePoints); ++i)
         scene->wavePoints.emplace_back(Place(field, "wave point", WavePoints[i]));
-    for (const std::string& monster : Monsters) scene->monsters.push_back(MonsterTemplate(monster, heroSide, kit));
+    for (const auto& [monster, rig] : rules.gameConfiguration.monsters)
+        scene->monsters.push_back(MonsterTemplate(monster, heroSide, kit));
     for (const std::string& look : Bosses) scene->bosses.push_back(BossTemplate(look, heroSide, kit));
     BindStageScripts(*scene);
     return {heroes, heroSide, death, levels, field, hud};

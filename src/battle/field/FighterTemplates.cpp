@@ -144,7 +144,12 @@ FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit) {
         hero.inventoryCollection = &state.playerInventoryCollection;
         hero.hitEffect = "hit-spark";
         hero.soulDeltaPositions = {{-0.6f, 1.5f}, {-0.8f, 1.2f}, {-0.5f, 1.8f}};
-        hero.targetLockEffect = [](Object& mark) { mark.Add<ParticleEffect>("lock-mark"); };
+        // The ring lies on the ground, under the enemy's feet.
+        hero.targetLockEffect = [](Object& mark) {
+            mark.scale = {1, 0.4f};
+            mark.Add<ParticleEffect>("lock-mark");
+            mark.SetSiblingIndex(0);
+        };
         Figure(fighter, hero, state.gender == PlayerGender::Female ? "female" : "male");
         AddSlashes(fighter, hero, {0.55f, 0.7f});
         fighter.Require<AutoAttackAction>().projectiles = Projectiles({0.35f, 0.85f});

@@ -71,6 +71,14 @@ ParticleEffect& BaseCharacter::GetSlash() const {
     return *slashes.at(SideIndex(direction, "Slash animation"));
 }
 
+void MonsterAI::OnEnable() {
+    EnemyAI::OnEnable();
+    Object& hit = monster->HitPoint();
+    hitPoints = {hit, hit};
+    notificationPosition = monster->Top();
+    if (Object* bar = Owner().Find("health")) bar->SetWorldPosition(monster->Top().WorldPosition());
+}
+
 // Monster art faces left, so facing right is a mirror image.
 void MonsterAI::SetDirection(CharacterDirection facing) {
     direction = facing;

@@ -56,7 +56,8 @@ public:
     Event<const CharacterEffect&> onNegativeEffectTriggered;
     Event<> onDestroy;
 
-    void OnCreate() override { SetDirection(direction); }
+    /// Faces the configured side once the body has been built.
+    void OnEnable() override { SetDirection(direction); }
     void OnDestroy() override;
 
     virtual void SetDirection(CharacterDirection facing);
@@ -89,6 +90,8 @@ class MonsterAI final : public EnemyAI {
 public:
     Handle<MonsterBody> monster;
 
+    /// Aims blows, texts and the bar at the points of the monster's own figure.
+    void OnEnable() override;
     void SetDirection(CharacterDirection facing) override;
     void Hit() override;
     void SetState(CharacterState state) override;

@@ -8,6 +8,8 @@
 #include "core/config/LootConfiguration.h"
 #include "core/config/OfferConfiguration.h"
 #include "core/items/InventoryCollection.h"
+#include "core/looks/CharacterLook.h"
+#include "core/looks/MonsterRig.h"
 #include "core/skills/SkillCollection.h"
 #include "core/stats/CharacterStats.h"
 
@@ -36,6 +38,10 @@ struct GameConfiguration : GameConfigurationDto {
     CharacterStats baseBossStats;
     /// The hero's look, one for each PlayerGender.
     std::vector<std::string> characterTemplates;
+    /// The figures of the hero and of the bosses, from content/looks.
+    CharacterLooks looks;
+    /// The figures of the monsters, from content/monsters: one template for each.
+    MonsterRigs monsters;
     std::vector<ClassStringList> initialEquipments;
     bool fxEnabled = false;
     std::vector<InventoryItemConfiguration> inventoryItemSettings;
@@ -81,8 +87,8 @@ struct GameConfiguration : GameConfigurationDto {
                     autoCloseTimeOnLevelUpSec, offlineTimeRangeSec, restoreEnergyPerKill, stats,
                     statsUpgradeConfigs, enemyBaseExp, bossBaseExp, expB, expQ, classStats, defaultPlayerStats,
                     characterRespawnTime, enemyStatsIncrementPerLevel, baseEnemyStats, bossStatsIncrementPerLevel,
-                    baseBossStats, waveRestartInterval, characterTemplates, initialEquipments, fxEnabled,
-                    inventoryItemSettings, gameInventoryCollection, boostersFreeCount, lootConfiguration,
+                    baseBossStats, waveRestartInterval, characterTemplates, looks, monsters, initialEquipments,
+                    fxEnabled, inventoryItemSettings, gameInventoryCollection, boostersFreeCount, lootConfiguration,
                     stageBaseKills, stageBaseKillsMax, offlineRewards, gemsRespawnPrice, stageRespawnMaxAdsCount,
                     chanceRange, skillUpgradeBasePrice, skillCollection, itemUpgradeConfigs,
                     itemUpgradeStatMultipliers, boosterExpMultiplier, boosterGoldMultiplier,

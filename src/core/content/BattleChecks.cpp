@@ -60,6 +60,19 @@ void CheckHero(const GameConfiguration& configuration, Inspector& check) {
     }
 }
 
+void CheckLooks(const GameConfiguration& configuration, Inspector& check) {
+    for (const std::string& name : configuration.characterTemplates)
+        check.Require(configuration.looks.contains(name), name, fmt::format("there is no look \"{}\"", name));
+    for (const auto& [name, look] : configuration.looks) {
+        check.Positive(look.scale);
+        for (const std::string* part : look.Parts()) {
+            if (!part->empty()) check.Picture(*part);
+        }
+        for (const char* expression : FaceExpressions) check.Picture(look.face + "-" + expression, look.face);
+        for (const LookEquipment& worn : look.equipment) check.Picture(WearPicture(worn.spriteId), worn.spriteId);
+    }
+}
+
 void CheckSkill(const SkillDefinition& skill, Inspector& check) {
     check.Text(skill.localizationNameKey);
     check.Text(skill.localizationDescriptionKey, skill.abilities.size());
@@ -117,7 +130,7 @@ void CheckStages(const GameConfiguration& configuration, Inspector& check) {
 }  // namespace
 
 void CheckBattle(const GameConfiguration& configuration, Inspector& check) {
-    for (const auto part : {CheckStats, CheckHero, CheckSkills, CheckMonsters, CheckStages})
+    for (const auto part : {CheckStats, CheckHero, CheckLooks, CheckSkills, CheckMonsters, CheckStages})
         part(configuration, check);
 }
 

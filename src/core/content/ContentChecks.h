@@ -18,5 +18,6 @@ void CheckItems(const GameConfiguration& configuration, Inspector& check);
 void CheckSouls(const GameConfiguration& configuration, Inspector& check);
 void CheckRewards(const GameConfiguration& configuration, Inspector& check);
 void CheckSocial(const GameConfiguration& configuration, Inspector& check);
+void CheckMonsterRigs(const GameConfiguration& configuration, Inspector& check);
 
 }  // namespace quellmor

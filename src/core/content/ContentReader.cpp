@@ -29,6 +29,8 @@ GameContent ContentReader::Read() {
     WithFile("skills.json", [&](const std::string& file, const Json& json) {
         ReadField({file}, "skillCollection", json, content.configuration);
     });
+    ReadLooks(content.configuration.looks);
+    ReadMonsters(content.configuration.monsters);
     ReadConfiguration(content.configuration);
     ReadItems(content.configuration.gameInventoryCollection.items);
     ReadTexts(content.localization);
@@ -88,6 +90,15 @@ void ContentReader::ReadItems(Items& items) {
     });
 }
 
+void ContentReader::ReadLooks(CharacterLooks& looks) {
+    _origins.emplace("/looks", Place{"looks"});
+    WithFiles("looks", [&](const std::string& file, const Json& json) {
+        const std::string name = std::filesystem::path(file).stem().string();
+        looks.emplace(name, FromJson<CharacterLook>(json, JsonStyle::Content));
+        _origins.emplace("/looks/" + name, Place{file});
+    });
+}
+
 void ContentReader::ReadTexts(Localization& localization) {
     std::map<std::string, std::string> fileOfKey;
     WithFiles("text", [&](const std::string& file, const Json& json) {
@@ -118,6 +129,19 @@ LocalizedItem ContentReader::ReadText(const Place& place, const std::string& key
         expected = placeholders;
     });
     return {key, {{Language::En, texts.en}, {Language::Ru, texts.ru}}};
+}
+
+void ContentReader::ReadMonsters(MonsterRigs& monsters) {
+    _origins.emplace("/monsters", Place{"monsters"});
+    WithFiles("monsters", [&](const std::string& file, const Json& json) {
+        const std::string name = std::filesystem::path(file).stem().string();
+        auto rig = FromJson<MonsterRig>(json, JsonStyle::Content);
+        // Animations are checked where they are loaded; here only that the monster's is there.
+        if (!std::filesystem::is_regular_file(_folder / "animations" / (rig.animation + ".json")))
+            throw JsonError(fmt::format("there is no animation \"{}\"", rig.animation), "/animation");
+        monsters.emplace(name, std::move(rig));
+        _origins.emplace("/monsters/" + name, Place{file});
+    });
 }
 
 void ContentReader::WithFile(const std::string& file, const FileAction& read) {

@@ -34,7 +34,9 @@ private:
     void ReadConfiguration(GameConfiguration& configuration);
     void ReadField(const Place& place, const std::string& name, const Json& json, GameConfiguration& configuration);
     void ReadItems(Items& items);
+    void ReadLooks(CharacterLooks& looks);
     void ReadTexts(Localization& localization);
+    void ReadMonsters(MonsterRigs& monsters);
     LocalizedItem ReadText(const Place& place, const std::string& key, const Json& json);
 
     using FileAction = std::function<void(const std::string& file, const Json& json)>;

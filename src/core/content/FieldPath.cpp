@@ -23,6 +23,8 @@ bool Locate(FieldRef wanted, const T& value, std::string& path) {
         return found || Locate(wanted, *value, path);
     } else if constexpr (std::ranges::random_access_range<T> && !std::same_as<T, std::string>) {
         for (std::size_t index = 0; index < value.size(); ++index) descend(index, value[index]);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        for (const auto& [key, child] : value) descend(key, child);
     }
     return found;
 }

@@ -38,8 +38,8 @@ void Inspector::Text(const std::string& key, std::size_t arguments, FieldRef fie
         Report(field, fmt::format("nothing fills {{{}}} in the text \"{}\"", *placeholders.rbegin(), key));
 }
 
-void Inspector::Picture(const std::string& name) {
-    if (_pictureExists && !_pictureExists(name)) Report(name, fmt::format("there is no picture \"{}\"", name));
+void Inspector::Picture(const std::string& name, FieldRef field) {
+    if (_pictureExists && !_pictureExists(name)) Report(field, fmt::format("there is no picture \"{}\"", name));
 }
 
 }  // namespace quellmor

@@ -66,7 +66,8 @@ public:
     /// The key has a text, which needs no more arguments than it will be given.
     void Text(const std::string& key, std::size_t arguments = 0) { Text(key, arguments, key); }
     void Text(const std::string& key, std::size_t arguments, FieldRef field);
-    void Picture(const std::string& name);
+    void Picture(const std::string& name) { Picture(name, name); }
+    void Picture(const std::string& name, FieldRef field);
 
 private:
     const GameConfiguration& _configuration;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/items/ItemLook.h"
+#include "core/looks/CharacterLook.h"
 #include "platform/world/AnimationEventRelay.h"
 #include "platform/world/Animator.h"
 
@@ -45,7 +48,27 @@ public:
     void OnCreate() override;
 
 private:
+    struct Worn {
+        SpriteGroup group{};
+        std::string spriteId;
+    };
+
+    void OnLateUpdate(float deltaTime) override;
+
+    const CharacterLook& Look() const;
+    void Dress();
+    /// What the hand holds: cloth before anything else, and otherwise the weapon put on last.
+    const Worn* HeldWeapon() const;
+    std::string ShownExpression() const;
+    void ShowExpression();
+
     std::string _look;
+    std::map<EquipmentPart, Worn> _worn;
+    /// The hand's parts in the order they were dressed.
+    std::vector<EquipmentPart> _handOrder;
+    std::string _expression = "default";
+    std::string _shownExpression;
+    bool _facingLeft = false;
 };
 
 }  // namespace quellmor

@@ -40,9 +40,10 @@ class ContentCopy {
 public:
     ContentCopy() {
         const fs::path shipped = ContentFolder();
-        for (const char* name : {"config", "items", "text", "skills.json"})
+        for (const char* name : {"config", "items", "text", "skills.json", "looks", "monsters"})
             fs::copy(shipped / name, Path(name), fs::copy_options::recursive);
         fs::create_directory_symlink(shipped / "art", Path("art"));
+        fs::create_directory_symlink(shipped / "animations", Path("animations"));
     }
 
     fs::path Path(std::string_view file) const { return _folder.Path() / file; }
@@ -108,6 +109,18 @@ TEST(ContentTest, EachFaultIsReportedAloneWithItsFileAndPath) {
         {"skills.json", "/skillDefinitions/0", "", "Warrior has no active skill", "skills.json: /skillDefinitions"},
         {"config/hero.json", "/initialEquipments/1/values", "[]", "no weapon"},
         {"config/hero.json", "/initialEquipments/4", "", "Assassin", "config/hero.json: /initialEquipments"},
+        {"config/hero.json", "/characterTemplates/1", R"("elf")", "no look \"elf\""},
+        {"looks/female.json", "/hair", R"("hero/bald")", "no picture \"hero/bald\""},
+        {"looks/boss-paladin.json", "/equipment/1/spriteId", R"("Lid")", "no picture \"wear/Lid\""},
+
+        {"monsters/goblin.json", "/animation", R"("monster-dance")", "no animation \"monster-dance\""},
+        {"monsters/goblin.json", "/scale", "0", "above 0"},
+        {"monsters/goblin.json", "/parts/3/picture", R"("monsters/goblin/hat")",
+         "no picture \"monsters/goblin/hat\""},
+        {"monsters/goblin.json", "/parts/3/joint", R"({"x": 126, "y": 300})", "off the canvas"},
+        {"monsters/goblin.json", "/parts/0/parent", R"("torso")", "no part \"torso\""},
+        {"monsters/goblin.json", "/parts/2/parent", R"("body")", "hangs from itself"},
+        {"monsters/goblin.json", "/parts/3/name", R"("root")", "every monster has an object called \"root\""},
     };
     for (const auto& [file, path, value, problem, place] : cases) {
         SCOPED_TRACE(file + path);
