@@ -1,9 +1,8 @@
 #include "app/MainScene.h"
-
 #include "app/MainScreen.h"
 #include "core/CoreComponents.h"
-#include "core/events/GameEventsHandler.h"
 #include "core/content/GameContent.h"
+#include "core/events/GameEventsHandler.h"
 #include "online/ConnectionNotice.h"
 #include "online/launch/LaunchScreen.h"
 #include "online/portals/Y8Controller.h"

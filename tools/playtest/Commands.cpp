@@ -128,10 +128,22 @@ void Shot(Player& player, Words& words) {
 }
 
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
-    {"tap", Tap},         {"hold", Hold},           {"drag", Drag},           {"type", Type},
-    {"wait", Wait},       {"until", WaitFor<true>}, {"gone", WaitFor<false>}, {"expect", Expect},
-    {"widgets", Widgets}, {"shot", Shot},           {"state", State},         {"configuration", Configuration},
-    {"load", Load},       {"away", Away},           {"restart", Restart},         {"start", StartAs},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"type", Type},
+    {"wait", Wait},
+    {"until", WaitFor<true>},
+    {"gone", WaitFor<false>},
+    {"expect", Expect},
+    {"widgets", Widgets},
+    {"shot", Shot},
+    {"state", State},
+    {"configuration", Configuration},
+    {"load", Load},
+    {"away", Away},
+    {"restart", Restart},
+    {"start", StartAs},
     {"monkey", MonkeyAround},
 };
 
