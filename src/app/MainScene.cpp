@@ -1,4 +1,5 @@
 #include "app/MainScene.h"
+
 #include "app/MainScreen.h"
 #include "core/CoreComponents.h"
 #include "core/content/GameContent.h"
