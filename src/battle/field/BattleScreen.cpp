@@ -55,16 +55,16 @@ Node StageBanner(StageController& stage) {
 /// A banner that pops in, holds and fades, and says "Completed" when it is gone.
 Node Banner(std::string id, Node face, Handle<Canvas>& canvas, Handle<AnimationEventRelay>& relay) {
     Node banner = ui::Stack({}, std::move(face)).Name("banner");
-    return ui::Stack({}, ui::Stack({}, std::move(banner))
-                             .Id(std::move(id))
-                             .At(Anchor::Centre, {0, 120})
-                             .Hidden()
-                             .With<Animator>(std::string("banner"))
-                             .With<AnimationEventRelay>()
-                             .Into(relay))
-        .Pointer(PointerMode::Ignore)
-        .Do([&canvas](Object& object) {
-            canvas = object.Add<Canvas>();
+    return ui::Screen(Theme::Order::Hud + 1, ui::Stack({}, ui::Stack({}, std::move(banner))
+                                                               .Id(std::move(id))
+                                                               .At(Anchor::Centre, {0, 120})
+                                                               .Hidden()
+                                                               .With<Animator>(std::string("banner"))
+                                                               .With<AnimationEventRelay>()
+                                                               .Into(relay))
+                                                 .Pointer(PointerMode::Ignore))
+        .Do([&canvas](Object& screen) {
+            canvas = screen.Require<Canvas>();
             canvas->SetEnabled(false);
         });
 }

@@ -6,6 +6,7 @@
 #include "battle/actions/DeathAction.h"
 #include "battle/fighters/AnimationManager.h"
 #include "battle/fighters/HealthBar.h"
+#include "battle/fighters/Spacing.h"
 #include "battle/projectiles/Projectiles.h"
 #include "battle/skills/EnergyController.h"
 #include "battle/spawning/TeamContexts.h"
@@ -55,7 +56,7 @@ void AddHealthBar(Object& fighter, BaseCharacter& character, const Frame& frame,
 /// The parts that every fighter shares: the runner, the attack and the move, the energy, the death, the
 /// points that blows and texts aim at, the bar and the depth order.
 template <class Fighter>
-Fighter& Common(Object& fighter, const Frame& frame, const std::string& barFill) {
+Fighter& Common(Object& fighter, const Frame& frame) {
     auto& character = fighter.Add<Fighter>();
     auto& runner = fighter.Add<AttackActionRunner>();
     runner.baseCharacter = character;
@@ -76,7 +77,6 @@ Fighter& Common(Object& fighter, const Frame& frame, const std::string& barFill)
     character.hitPoints = {Point(fighter, "hit-left", {-frame.hit.x, frame.hit.y}),
                            Point(fighter, "hit-right", frame.hit)};
     character.notificationPosition = Point(fighter, "notice", {0, frame.top + 0.25f});
-    AddHealthBar(fighter, character, frame, barFill);
 
     fighter.Add<SortingGroup>();
     auto& depth = fighter.Add<SortingGroupController>();
@@ -139,7 +139,7 @@ FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit) {
     return {[&state, kit](Object& fighter) {
         fighter.name = "hero";
         const Frame frame{.hit = {0.3f, 0.75f}, .top = 1.75f};
-        auto& hero = Common<PlayerAI>(fighter, frame, "battle/bar-green");
+        auto& hero = Common<PlayerAI>(fighter, frame);
         hero.autoBattleSettings = &state.settings;
         hero.inventoryCollection = &state.playerInventoryCollection;
         hero.hitEffect = "hit-spark";
@@ -154,6 +154,7 @@ FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit) {
         AddSlashes(fighter, hero, {0.55f, 0.7f});
         fighter.Require<AutoAttackAction>().projectiles = Projectiles({0.35f, 0.85f});
         fighter.Require<DeathAction>().effect = "death-puff";
+        AddHealthBar(fighter, hero, frame, "battle/bar-green");
         if (kit.heroSkills) kit.heroSkills(fighter, hero);
         if (kit.everyFighter) kit.everyFighter(fighter, hero);
     }};
@@ -163,7 +164,7 @@ FighterTemplate MonsterTemplate(const std::string& monster, PlayerContext& heroS
     return {[monster, &heroSide, kit](Object& fighter) {
         fighter.name = monster;
         const Frame frame{.hit = {0.25f, 0.55f}, .top = 1.4f, .barWidth = 0.7f, .tapArea = {1, 1.3f}};
-        auto& enemy = Common<MonsterAI>(fighter, frame, "battle/bar-red");
+        auto& enemy = Common<MonsterAI>(fighter, frame);
         auto& body = fighter.AddChild("body").Add<MonsterBody>(monster);
         enemy.monster = body;
         enemy.direction = CharacterDirection::Left;
@@ -171,6 +172,8 @@ FighterTemplate MonsterTemplate(const std::string& monster, PlayerContext& heroS
         fighter.Require<AutoAttackAction>().hitClipNames = {"MonsterHit", "MonsterHit", "MonsterHit"};
         fighter.Require<DeathAction>().effect = "death-puff";
         fighter.AddChild("dust").Add<ParticleEffect>("spawn-dust", ParticleEffect::Ending::Destroy);
+        AddHealthBar(fighter, enemy, frame, "battle/bar-red");
+        fighter.Add<Spacing>();
         TapToTarget(fighter, heroSide);
         if (kit.enemyExtras) kit.enemyExtras(fighter, enemy);
         if (kit.everyFighter) kit.everyFighter(fighter, enemy);
@@ -181,7 +184,7 @@ FighterTemplate BossTemplate(const std::string& look, PlayerContext& heroSide, c
     return {[look, &heroSide, kit](Object& fighter) {
         fighter.name = "boss";
         const Frame frame{.hit = {0.4f, 1.0f}, .top = 2.45f, .barWidth = 1.4f, .tapArea = {1.3f, 2.2f}};
-        auto& boss = Common<EnemyAI>(fighter, frame, "battle/bar-red");
+        auto& boss = Common<EnemyAI>(fighter, frame);
         Figure(fighter, boss, look);
         boss.direction = CharacterDirection::Left;
         boss.hitEffect = "crit-burst";
@@ -189,6 +192,7 @@ FighterTemplate BossTemplate(const std::string& look, PlayerContext& heroSide, c
         fighter.Require<AutoAttackAction>().hitClipNames = {"MonsterHit", "ArrowHit", "MagicHit"};
         fighter.Require<AutoAttackAction>().projectiles = Projectiles({0.5f, 1.2f});
         fighter.Require<DeathAction>().effect = "death-puff";
+        AddHealthBar(fighter, boss, frame, "battle/bar-red");
         TapToTarget(fighter, heroSide);
         if (kit.enemyExtras) kit.enemyExtras(fighter, boss);
         if (kit.everyFighter) kit.everyFighter(fighter, boss);
