@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/MainScreen.h"
+#include "battle/field/Battle.h"
 #include "core/CoreComponents.h"
 #include "core/content/GameContent.h"
 #include "core/events/GameEventsHandler.h"
@@ -13,6 +14,10 @@
 #include "platform/world/Sprite.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/views/Landscape.h"
+#include "progression/creation/ClassScreen.h"
+#include "progression/level/LevelScreen.h"
+#include "progression/loot/LootTemplates.h"
+#include "progression/loot/MonsterLoot.h"
 
 namespace quellmor {
 namespace {
@@ -54,11 +59,12 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
         AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
     AddPresentationComponents(root.AddChild("presentation"), rules);
     AddMeadow(root);
+    Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
+    AddLoot(battle.field, rules);
     SettingsController& settings = AddAccounts(root, rules, content, online);
     AddMainScreen(root, settings);
-
-    // There is no class selection yet, so a player without a hero goes straight on too. Nothing is saved for them.
-    rules.onGameInit.Add(rules, &OfflineGameService::BeforeGameLoaded);
+    AddLevelUpBanner(root, UserInfoController::Instance(root.GetScene()));
+    AddHeroCreation(root, rules);
 }
 
 }  // namespace quellmor

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "battle/metrics/MetricsCalculator.h"
 #include "core/state/GameStateDto.h"
 #include "platform/base/Numbers.h"
 #include "platform/json/Records.h"
@@ -63,6 +64,12 @@ void StartAs(Player& player, Words& words) {
 
 void MonkeyAround(Player& player, Words& words) {
     Monkey(player, static_cast<int>(words.Number()));
+}
+
+void Metrics(Player& player, Words& words) {
+    auto& metrics = player.GetEngine().GetScene().Require<MetricsCalculator>();
+    metrics.timeScale = static_cast<float>(words.Number());
+    metrics.Owner().SetActive(true);
 }
 
 void Restart(Player& player, Words&) {
@@ -145,6 +152,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"restart", Restart},
     {"start", StartAs},
     {"monkey", MonkeyAround},
+    {"metrics", Metrics},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "playtest/FigureSheet.h"
 #include "playtest/MonsterSheet.h"
 #include "playtest/MotionSheet.h"
+#include "playtest/ProgressionSheet.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
 #include "presentation/kit/ItemCell.h"
@@ -176,7 +177,7 @@ void BuildStyleSheet(Object& root) {
                      .Height(52);
     // Every other page of the sheet has a button here.
     Node pages = ui::Row({.gap = 6, .padding = {12, 0, 12, 8}}, EffectSheetButton(root), MonsterSheetButton(root),
-                         FigureSheetButton(root),
+                         FigureSheetButton(root), ProgressionSheetButton(root),
                          ui::Button("next", Text::Literal("Motion"), Style::Secondary)
                              .Size(96, 44)
                              .OnClick(sheet, &Sheet::TurnPage));

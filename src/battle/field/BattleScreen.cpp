@@ -1,5 +1,9 @@
 #include "battle/combat/HitResult.h"
 #include "battle/field/Battle.h"
+#include "battle/hud/SkillBarScreen.h"
+#include "battle/hud/SkillController.h"
+#include "battle/metrics/MetricsCalculator.h"
+#include "core/events/GameEventsHandler.h"
 #include "platform/world/Animator.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/kit/Buttons.h"
@@ -16,7 +20,8 @@ using ui::Node;
 constexpr Vec2 HeroHome{-1.45f, -1.3f};
 constexpr Vec2 WavePoints[] = {{0.5f, -0.8f}, {1.7f, -1.3f}, {0.7f, -1.85f}};
 constexpr Vec2 BossSky{1.1f, 3.2f};
-constexpr Vec2 BossPlace{1.1f, -1.3f};
+// A little further back than the hero, who is drawn over it when they meet.
+constexpr Vec2 BossPlace{1.1f, -1.18f};
 
 const std::vector<std::string> Bosses{"boss-warrior", "boss-archer", "boss-paladin", "boss-assassin",
                                       "boss-wizard"};
@@ -132,11 +137,15 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     heroes.field = field;
     heroes.spawnPoint = Place(field, "hero home", HeroHome);
     heroes.audioController = AudioController::Instance(root.GetScene());
-    heroes.heroTemplate = HeroTemplate(rules.gameState, kit);
+    heroes.heroTemplate = HeroTemplate(rules.gameState);
 
     Object& hud = battle.AddChild("hud");
     auto& levels = hud.Add<LevelController>();
     levels.stageParent = battle.AddChild("stages");
+    // The balance tool, for a designer to switch on.
+    Object& metrics = battle.AddChild("metrics");
+    metrics.SetActive(false);
+    levels.onStageStarted.Add(metrics.Add<MetricsCalculator>(), &MetricsCalculator::OnStageStart);
     auto& stage = hud.Add<StageController>();
     stage.levelController = levels;
     stage.gameAnimator = hud.Add<GameAnimator>();
@@ -164,14 +173,15 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
     arrival.disappearCharge = Effect(field, "portal charge", "portal-charge");
     arrival.disappearBuff = Effect(field, "portal flash", "portal-buff");
 
-    hud.Spawn(ui::Screen(
-        Theme::Order::Hud - 1,
-        ui::Stack(
-            {}, StageBanner(stage),
-            ui::Countdown(respawn, "respawn", "icons/skull", Text::Key("Stage.Respawn"))
-                .At(Anchor::Centre, {0, 60}),
-            ui::Countdown(waves, "wave", "icons/sword", Text::Key("Stage.NextWave")).At(Anchor::Centre, {0, 60}))
-            .Id("battle")));
+    Handle<SkillController> skillBar;
+    Node battleScreen = ui::Stack(
+        {}, StageBanner(stage),
+        ui::Countdown(respawn, "respawn", "icons/skull", Text::Key("Stage.Respawn")).At(Anchor::Centre, {0, 60}),
+        ui::Countdown(waves, "wave", "icons/sword", Text::Key("Stage.NextWave")).At(Anchor::Centre, {0, 60}),
+        ui::SkillBar().At(Anchor::BottomEdge).Into(skillBar));
+    Object& screen = hud.Spawn(ui::Screen(Theme::Order::Hud - 1, std::move(battleScreen)).Hidden());
+    GameEventsHandler::Instance(root.GetScene()).OnGameLoaded(screen, [&screen] { screen.SetActive(true); });
+    BindSkillBar(skillBar->Owner(), heroes.onPlayerCreated, rules.onKill);
     hud.Spawn(Banner("boss-warning",
                      Ribbon(ui::Row({.gap = Theme::Gap, .align = Align::Centre}, ui::Icon("icons/skull", 40),
                                     ui::Label(Text::Key("Stage.BossWarning"), Theme::Heading))),

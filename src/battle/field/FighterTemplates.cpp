@@ -4,11 +4,13 @@
 #include "battle/actions/AutoAttackAction.h"
 #include "battle/actions/AutoMoveAction.h"
 #include "battle/actions/DeathAction.h"
+#include "battle/effects/CharacterEffectsController.h"
 #include "battle/fighters/AnimationManager.h"
 #include "battle/fighters/HealthBar.h"
 #include "battle/fighters/Spacing.h"
 #include "battle/projectiles/Projectiles.h"
 #include "battle/skills/EnergyController.h"
+#include "battle/skills/HeroSkills.h"
 #include "battle/spawning/TeamContexts.h"
 #include "core/state/GameState.h"
 #include "platform/world/Collider.h"
@@ -135,8 +137,8 @@ void TapToTarget(Object& fighter, PlayerContext& heroSide) {
 
 }  // namespace
 
-FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit) {
-    return {[&state, kit](Object& fighter) {
+FighterTemplate HeroTemplate(GameState& state) {
+    return {[&state](Object& fighter) {
         fighter.name = "hero";
         const Frame frame{.hit = {0.3f, 0.75f}, .top = 1.75f};
         auto& hero = Common<PlayerAI>(fighter, frame);
@@ -155,8 +157,8 @@ FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit) {
         fighter.Require<AutoAttackAction>().projectiles = Projectiles({0.35f, 0.85f});
         fighter.Require<DeathAction>().effect = "death-puff";
         AddHealthBar(fighter, hero, frame, "battle/bar-green");
-        if (kit.heroSkills) kit.heroSkills(fighter, hero);
-        if (kit.everyFighter) kit.everyFighter(fighter, hero);
+        AddCharacterEffects(fighter, hero);
+        AddHeroSkills(fighter, hero);
     }};
 }
 
@@ -173,17 +175,17 @@ FighterTemplate MonsterTemplate(const std::string& monster, PlayerContext& heroS
         fighter.Require<DeathAction>().effect = "death-puff";
         fighter.AddChild("dust").Add<ParticleEffect>("spawn-dust", ParticleEffect::Ending::Destroy);
         AddHealthBar(fighter, enemy, frame, "battle/bar-red");
+        AddCharacterEffects(fighter, enemy);
         fighter.Add<Spacing>();
         TapToTarget(fighter, heroSide);
         if (kit.enemyExtras) kit.enemyExtras(fighter, enemy);
-        if (kit.everyFighter) kit.everyFighter(fighter, enemy);
     }};
 }
 
 FighterTemplate BossTemplate(const std::string& look, PlayerContext& heroSide, const FighterKit& kit) {
     return {[look, &heroSide, kit](Object& fighter) {
         fighter.name = "boss";
-        const Frame frame{.hit = {0.4f, 1.0f}, .top = 2.45f, .barWidth = 1.4f, .tapArea = {1.3f, 2.2f}};
+        const Frame frame{.hit = {0.4f, 0.9f}, .top = 2.2f, .barWidth = 1.3f, .tapArea = {1.2f, 2}};
         auto& boss = Common<EnemyAI>(fighter, frame);
         Figure(fighter, boss, look);
         boss.direction = CharacterDirection::Left;
@@ -193,9 +195,9 @@ FighterTemplate BossTemplate(const std::string& look, PlayerContext& heroSide, c
         fighter.Require<AutoAttackAction>().projectiles = Projectiles({0.5f, 1.2f});
         fighter.Require<DeathAction>().effect = "death-puff";
         AddHealthBar(fighter, boss, frame, "battle/bar-red");
+        AddCharacterEffects(fighter, boss);
         TapToTarget(fighter, heroSide);
         if (kit.enemyExtras) kit.enemyExtras(fighter, boss);
-        if (kit.everyFighter) kit.everyFighter(fighter, boss);
     }};
 }
 

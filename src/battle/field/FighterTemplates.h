@@ -13,15 +13,11 @@ struct GameState;
 using FighterAddOn = std::function<void(Object& fighter, BaseCharacter& character)>;
 
 struct FighterKit {
-    /// The hero's skills, added to the hero's template.
-    FighterAddOn heroSkills;
     /// Added to every monster, and to the boss.
     FighterAddOn enemyExtras;
-    /// Added to every fighter.
-    FighterAddOn everyFighter;
 };
 
-FighterTemplate HeroTemplate(GameState& state, const FighterKit& kit);
+FighterTemplate HeroTemplate(GameState& state);
 FighterTemplate MonsterTemplate(const std::string& monster, PlayerContext& heroSide, const FighterKit& kit);
 /// A boss of the character kit in the look given.
 FighterTemplate BossTemplate(const std::string& look, PlayerContext& heroSide, const FighterKit& kit);

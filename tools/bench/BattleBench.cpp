@@ -1,0 +1,128 @@
+#include <limits>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "app/MainScene.h"
+#include "battle/combat/HitResult.h"
+#include "core/content/GameContent.h"
+#include "core/rules/OfflineGameService.h"
+#include "core/state/GameState.h"
+#include "online/launch/LoadingGameController.h"
+#include "platform/graphics/Painter.h"
+#include "platform/sandbox/QuietSandboxes.h"
+#include "platform/sandbox/SandboxGoogleSignIn.h"
+#include "support/FakePlayFab.h"
+#include "support/TestEngine.h"
+
+namespace quellmor {
+namespace {
+
+/// A warrior of stage 3 in their starting gear, who wins waves and meets bosses.
+constexpr const char* Warrior = R"({"playerClass": 1, "stage": 3, "playerLevel": 12,
+    "playerInventoryCollection": {"items": [
+        {"id": "WayfarerSword", "uuid": "sword", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 9, 10, 12]},
+        {"id": "MilitiaShield", "uuid": "shield", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]},
+        {"id": "SquireHelm", "uuid": "helm", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]},
+        {"id": "SquirePlate", "uuid": "plate", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]}]}})";
+
+/// A hero of the class at level 12 in its starting gear, on stage 3.
+std::string HeroOf(PlayerClass playerClass, const GameConfiguration& configuration) {
+    GameState hero;
+    hero.playerClass = playerClass;
+    hero.stage = 3;
+    hero.playerLevel = 12;
+    hero.settings.autoUseSkills = true;
+    for (const ClassStringList& kit : configuration.initialEquipments) {
+        if (kit.playerClass != playerClass) continue;
+        for (const std::string& id : kit.values) {
+            ItemPtr item = Item::Of(configuration.gameInventoryCollection.GetTemplate(id));
+            item->uuid = id;
+            item->AddTag(ItemTag::Equipped);
+            hero.playerInventoryCollection.items.push_back(item);
+        }
+    }
+    return hero.AsDto().Text();
+}
+
+/// The whole game, signed in over a saved hero, with nothing drawn.
+struct Battlefield {
+    explicit Battlefield(std::optional<PlayerClass> playerClass = {}) {
+        game.engine.LoadScene([this](Object& root) {
+            BuildMainScene(root, content, state, playFab, {build, google, xsolla, crashReporter, y8});
+        });
+        game.preferences.SetString("GameState",
+                                   playerClass ? HeroOf(*playerClass, content.configuration) : Warrior);
+        game.GetScene().Require<LoadingGameController>().LoginQuest();
+        playFab.Answer<LoginWithCustomIdRequest>();
+        playFab.Answer<GetTitleDataRequest>();
+        game.Run(5);
+    }
+    ~Battlefield() {
+        game.engine.LoadScene([](Object&) {});
+    }
+
+    GameContent content = LoadContent(ContentFolder());
+    GameState state;
+    FakePlayFab playFab;
+    TestEngine game;
+    TemporaryFolder folder;
+    BuildSettings build;
+    SandboxGoogleSignIn google{game.engine.replies, folder.Path() / "account"};
+    SandboxXsollaLogin xsolla{game.engine.replies};
+    SandboxY8Portal y8{game.engine.replies};
+    SandboxCrashReporter crashReporter;
+};
+
+/// An hour of play at 30 frames a second, with nothing drawn.
+void HourOfBattle(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        Battlefield field;
+        for (int frame = 0; frame < 3600 * 30; ++frame) field.game.Frame(1.0 / 30);
+        state.counters["stage"] = field.state.stage;
+    }
+}
+BENCHMARK(HourOfBattle)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// One frame of a fight in full swing, updated and listed for drawing.
+void BusyFrame(benchmark::State& state) {
+    Battlefield field;
+    field.game.Run(20);
+    Painter painter(TestEngine::GameAssets().GetRasterizer());
+    for ([[maybe_unused]] auto frame : state) {
+        field.game.Frame(1.0 / 30);
+        state.counters["draw calls"] = static_cast<double>(painter.Paint(field.game.GetScene()).Batches().size());
+        painter.GetAtlas().TakeUploads();
+    }
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+
+/// Ten hours of each class, at the normal pace and sped up: the fight must never stand still, however it goes.
+void TenHours(benchmark::State& state) {
+    const auto playerClass = static_cast<PlayerClass>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        Battlefield field(playerClass);
+        field.game.engine.time.scale = static_cast<float>(state.range(1));
+        auto& rules = OfflineGameService::Instance(field.game.GetScene());
+        int kills = 0;
+        int quietestHour = std::numeric_limits<int>::max();
+        rules.onKill.Add(rules, [&kills](const KillResult&) { ++kills; });
+        for (int hour = 0; hour < 10; ++hour) {
+            const int before = kills;
+            for (int frame = 0; frame < 3600 * 30; ++frame) field.game.Frame(1.0 / 30);
+            quietestHour = std::min(quietestHour, kills - before);
+        }
+        if (!field.game.TakeErrors().empty()) state.SkipWithError("the game logged an error");
+        if (quietestHour == 0) state.SkipWithError("an hour passed without a kill");
+        state.counters["stage"] = field.state.stage;
+        state.counters["kills in the quietest hour"] = quietestHour;
+    }
+}
+BENCHMARK(TenHours)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {1, 2}})
+    ->ArgNames({"class", "scale"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace quellmor
