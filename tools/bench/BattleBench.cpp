@@ -1,7 +1,9 @@
+#include <fstream>
 #include <limits>
 #include <optional>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "app/MainScene.h"
 #include "battle/combat/HitResult.h"
@@ -97,6 +99,15 @@ void BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
 
+/// The memory the process holds, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 /// Ten hours of each class, at the normal pace and sped up: the fight must never stand still, however it goes.
 void TenHours(benchmark::State& state) {
     const auto playerClass = static_cast<PlayerClass>(state.range(0));
@@ -106,16 +117,19 @@ void TenHours(benchmark::State& state) {
         auto& rules = OfflineGameService::Instance(field.game.GetScene());
         int kills = 0;
         int quietestHour = std::numeric_limits<int>::max();
+        double afterFirstHour = 0;
         rules.onKill.Add(rules, [&kills](const KillResult&) { ++kills; });
         for (int hour = 0; hour < 10; ++hour) {
             const int before = kills;
             for (int frame = 0; frame < 3600 * 30; ++frame) field.game.Frame(1.0 / 30);
             quietestHour = std::min(quietestHour, kills - before);
+            if (hour == 0) afterFirstHour = ResidentMegabytes();
         }
         if (!field.game.TakeErrors().empty()) state.SkipWithError("the game logged an error");
         if (quietestHour == 0) state.SkipWithError("an hour passed without a kill");
         state.counters["stage"] = field.state.stage;
         state.counters["kills in the quietest hour"] = quietestHour;
+        state.counters["MB grown after the first hour"] = ResidentMegabytes() - afterFirstHour;
     }
 }
 BENCHMARK(TenHours)

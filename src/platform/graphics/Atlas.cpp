@@ -6,10 +6,12 @@
 namespace quellmor {
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr int LargestShared = PageSize / 2;
+// Large enough that a frame's art, the landscape's layers included, fits on one page at the design size, so that
+// the order of drawing seldom changes the page.
+constexpr int PageSize = 4096;
+constexpr int LargestShared = PageSize;
 constexpr int ShelfStep = 8;
-constexpr std::int64_t PixelBudget = std::int64_t{24} * PageSize * PageSize;
+constexpr std::int64_t PixelBudget = std::int64_t{6} * PageSize * PageSize;
 
 /// Repeats the outermost pixels once more, so that filtering at an edge never picks up a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
