@@ -67,12 +67,13 @@ TEST_F(LootTest, TimeAwayDropsEachKindsWholeCountFromItsFirstEntry) {
 TEST_F(LootTest, LootIsPickedUpOnceWhetherTappedOrLeftToWait) {
     LootController::Award(GetScene(), PotionLoot("Potion", "battle/potion-health"), Ground);
     LootComponent& potion = Loot(0);
+    const float wait = potion.waitPickUpTime;
     Run(0.8);
     TapOn(potion);
     TapOn(potion);
     Run(1);
     EXPECT_EQ(Potions(), 1);
-    Run(potion.waitPickUpTime + 1);
+    Run(wait + 1);
     EXPECT_EQ(Potions(), 1);
     EXPECT_EQ(Lying(), 0u);
 }
