@@ -62,7 +62,7 @@ Node Banner(std::string id, Node face, Handle<Canvas>& canvas, Handle<AnimationE
     Node banner = ui::Stack({}, std::move(face)).Name("banner");
     return ui::Screen(Theme::Order::Hud + 1, ui::Stack({}, ui::Stack({}, std::move(banner))
                                                                .Id(std::move(id))
-                                                               .At(Anchor::Centre, {0, 120})
+                                                               .At(Anchor::Centre, {0, 250})
                                                                .Hidden()
                                                                .With<Animator>(std::string("banner"))
                                                                .With<AnimationEventRelay>()
