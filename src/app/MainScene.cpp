@@ -63,7 +63,9 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     AddLoot(battle.field, rules);
     SettingsController& settings = AddAccounts(root, rules, content, online);
     AddMainScreen(root, settings);
-    AddLevelUpBanner(root, UserInfoController::Instance(root.GetScene()));
+    auto& level = UserInfoController::Instance(root.GetScene());
+    level.onLevelUpStatic.Add(battle.heroSide, &PlayerContext::OnLevelUp);
+    AddLevelUpBanner(root, level);
     AddHeroCreation(root, rules);
 }
 

@@ -61,7 +61,7 @@ void AutoAttackAction::OnAnimationEvent(std::string_view eventName) {
     } else if (eventName == "Shot") {
         Throw(projectiles.at(targetOnLeft ? 0 : 1));
     } else if (eventName == "Hit") {
-        Strike();
+        Strike(*_target);
     } else if (eventName == "Slash") {
         baseCharacter->GetSlash().Owner().SetActive(true);
         baseCharacter->GetSlash().Play();
@@ -80,26 +80,27 @@ void AutoAttackAction::Throw(const ObjectTemplate& projectile) {
 
 void AutoAttackAction::ThrowProjectile(BaseProjectile& projectile) {
     projectile.target = _target->GetHitPoint();
-    projectile.onComplete.Add(*this, [this, flying = Handle<Object>(projectile.Owner())] {
-        Strike();
+    projectile.onComplete.Add(*this, [this, aimedAt = _target, flying = Handle<Object>(projectile.Owner())] {
+        if (aimedAt) Strike(*aimedAt);
         if (flying) flying->Destroy();
     });
     projectile.Owner().SetActive(true);
 }
 
-void AutoAttackAction::Strike() {
-    if (!IsAlive(baseCharacter) || !IsAlive(_target)) return;
+void AutoAttackAction::Strike(BaseCharacter& target) {
+    const Handle<BaseCharacter> struck = target;
+    if (!IsAlive(baseCharacter) || !IsAlive(struck)) return;
     const std::size_t sound = baseCharacter->stats.playerClass == PlayerClass::Wizard   ? 2
                               : baseCharacter->stats.playerClass == PlayerClass::Archer ? 1
                                                                                         : 0;
     if (audioController) audioController->PlayOneShot(hitClipNames.at(sound));
     if (!baseCharacter->hitEffect.empty()) {
-        _target->GetHitPoint().Spawn([effect = baseCharacter->hitEffect](Object& object) {
+        target.GetHitPoint().Spawn([effect = baseCharacter->hitEffect](Object& object) {
             object.Add<ParticleEffect>(effect, ParticleEffect::Ending::Destroy);
         });
     }
-    _target->Hit();
-    if (_isMine) OfflineGameService::Instance(*this).PerformHit(*baseCharacter, *_target);
+    target.Hit();
+    if (_isMine) OfflineGameService::Instance(*this).PerformHit(*baseCharacter, target);
 }
 
 }  // namespace quellmor

@@ -35,7 +35,7 @@ public:
 
 private:
     void Throw(const ObjectTemplate& projectile);
-    void Strike();
+    void Strike(BaseCharacter& target);
 
     float _attackInterval = 0;
     Handle<BaseCharacter> _target;

@@ -99,6 +99,11 @@ void BossAppearAnimator::PlayAppearAnimation(const Completion& onComplete) {
 
 void BossAppearAnimator::PlayDisappearAnimation(const Completion& onComplete) {
     const Handle<BaseCharacter> boss = TheBoss();
+    // One that fell with the hero lies where it fell; its death takes it away.
+    if (boss->IsDead()) {
+        if (onComplete) onComplete();
+        return;
+    }
     const Handle<Object> portal = disappearPortal;
     const Handle<Object> charge = disappearCharge;
     const Handle<Object> buff = disappearBuff;

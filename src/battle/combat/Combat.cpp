@@ -24,10 +24,12 @@ bool Qualifies(EffectTriggerType type, bool ownedByAttacker, bool isHit, bool is
            (type == EnemyMissedHit && !isHit);
 }
 
-/// A change of the health multiplier scales the health that the old one gave, so that it acts once.
+/// A change of the health multiplier scales the health that the old one gave, so that it acts once. A multiplier
+/// counts as no less than a hundredth here, so that taking an effect off gives back exactly what it took.
 void RescaleHealth(CharacterStats& stats, float oldMultiplier) {
-    if (oldMultiplier <= 0 || oldMultiplier == stats.healthMultiplier) return;
-    const float ratio = stats.healthMultiplier / oldMultiplier;
+    constexpr float Least = 0.01f;
+    if (oldMultiplier == stats.healthMultiplier) return;
+    const float ratio = std::max(stats.healthMultiplier, Least) / std::max(oldMultiplier, Least);
     stats.health *= ratio;
     stats.maxHealth *= ratio;
 }

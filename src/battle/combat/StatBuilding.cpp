@@ -36,13 +36,17 @@ OfflineGameService::StatMap OfflineGameService::GetPlayerHeroStats() const {
             throw std::invalid_argument("Two upgrades of one stat");
     }
 
+    std::map<StatType, float> bought;
+    for (const HeroStatState& state : gameState.heroStatStates) {
+        const float gain = upgrades.at(state.type) * static_cast<float>(state.level - 1);
+        if (!bought.emplace(state.type, gain).second) throw std::invalid_argument("Two levels of one hero stat");
+    }
+
     StatMap map;
     for (const StatType type : gameConfiguration.stats) {
         float value = base.contains(type) ? base.at(type) : 0;
         if (delta.contains(type)) value += delta.at(type) * static_cast<float>(gameState.playerLevel - 1);
-        for (const HeroStatState& state : gameState.heroStatStates) {
-            if (state.type == type) value += upgrades.at(type) * static_cast<float>(state.level - 1);
-        }
+        if (bought.contains(type)) value += bought.at(type);
         if (!map.emplace(type, value).second) throw std::invalid_argument("A stat is shown twice");
     }
 

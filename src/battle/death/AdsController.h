@@ -18,8 +18,8 @@ struct LoadAdRequest {
 /// Rewarded advertisements, which the economy provides.
 class AdsController : public Component {
 public:
-    /// A request made while another is under way is dropped, and neither of its callbacks runs.
-    virtual void LoadAd(LoadAdRequest request) = 0;
+    /// False for a request made while another is under way: it is dropped, and neither of its callbacks runs.
+    virtual bool LoadAd(LoadAdRequest request) = 0;
 };
 
 }  // namespace quellmor

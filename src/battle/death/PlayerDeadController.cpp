@@ -32,7 +32,7 @@ void PlayerDeadController::Open(const Completion& onComplete, void (LevelControl
     continueButtons.at(1)->SetInteractable(State().balanceGems >= configuration.gemsRespawnPrice);
     timerEntity->SetValue(configuration.autoCloseTimeOnDeathSec);
     TimerSystem::Instance(*this).Add(*timerEntity);
-    UpdateAutoCloseView(configuration.autoCloseTimeOnDeathSec);
+    ShowTimeLeft(configuration.autoCloseTimeOnDeathSec);
     _restartStageAction = restart;
     PopupController::Open();
 }
@@ -40,6 +40,10 @@ void PlayerDeadController::Open(const Completion& onComplete, void (LevelControl
 void PlayerDeadController::UpdateAutoCloseView(float timeLeft) {
     if (!IsOpen()) return;
     if (timeLeft <= 0) return Close();
+    ShowTimeLeft(timeLeft);
+}
+
+void PlayerDeadController::ShowTimeLeft(float timeLeft) const {
     const auto millis = static_cast<std::int64_t>(std::nearbyint(timeLeft * 1000));
     autoCloseTimeView->SetArgs({Utils::FormatTime(millis, "ss")});
 }
@@ -50,17 +54,20 @@ void PlayerDeadController::ContinueAds() {
     if (!ads || _watching) return;
     _watching = true;
     TimerSystem::Instance(*this).Remove(*timerEntity);
-    ads->LoadAd({.adSource = "Respawn",
-                 .onComplete = TiedTo(*this,
-                                      [this] {
-                                          if (!IsOpen()) return;
-                                          State().stageRespawnAdsCount += 1;
-                                          Continue();
-                                      }),
-                 .onFinished = TiedTo(*this, [this] {
-                     _watching = false;
-                     if (IsOpen()) TimerSystem::Instance(*this).Add(*timerEntity);
-                 })});
+    const bool accepted = ads->LoadAd({.adSource = "Respawn",
+                                       .onComplete = TiedTo(*this,
+                                                            [this] {
+                                                                if (!IsOpen()) return;
+                                                                State().stageRespawnAdsCount += 1;
+                                                                Continue();
+                                                            }),
+                                       .onFinished = TiedTo(*this, [this] {
+                                           _watching = false;
+                                           if (IsOpen()) TimerSystem::Instance(*this).Add(*timerEntity);
+                                       })});
+    if (accepted) return;
+    _watching = false;
+    TimerSystem::Instance(*this).Add(*timerEntity);
 }
 
 void PlayerDeadController::ContinueGems() {

@@ -45,6 +45,7 @@ public:
 private:
     void Open(const Completion& onComplete, void (LevelController::*restart)());
     void Continue();
+    void ShowTimeLeft(float timeLeft) const;
     GameState& State() const;
 
     Completion _onComplete;

@@ -180,7 +180,7 @@ void PlayerAI::OnEnemyAliveStatusChanged(AliveStatus status) {
 
 void PlayerAI::OnClick(const Object& tapped) {
     for (const Handle<BaseCharacter>& enemy : enemies) {
-        if (enemy && &enemy->Owner() == &tapped) return SelectEnemy(*enemy);
+        if (enemy && !enemy->IsDead() && &enemy->Owner() == &tapped) return SelectEnemy(*enemy);
     }
 }
 

@@ -63,7 +63,10 @@ AnimationPtr RetargetCamera::CreateStepAction(SequenceComponentContext&) {
     return ActionAnimation::Create(TiedTo(*this, [this] {
         std::vector<CameraTarget> targets;
         for (const Handle<TeamContext>& side : teamContexts) {
-            for (const Handle<BaseCharacter>& member : side->Members()) targets.push_back({member->Owner(), 1, 1});
+            // A wave that a continue kept may still list monsters whose bodies are gone.
+            for (const Handle<BaseCharacter>& member : side->Members()) {
+                if (member) targets.push_back({member->Owner(), 1, 1});
+            }
         }
         cameraTargetGroup->targets = std::move(targets);
     }));

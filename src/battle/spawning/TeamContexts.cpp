@@ -40,13 +40,13 @@ void PlayerContext::Refresh(bool keepHealthLost) const {
     PlayerAI* hero = playerAI.Get();
     if (!OfflineGameService::IsAlive(hero)) return;
     CharacterStats fresh = OfflineGameService::Instance(*this).CreatePlayerStats();
-    if (keepHealthLost) fresh.health -= hero->stats.maxHealth - hero->stats.health;
     fresh.energy = hero->stats.energy;
     for (const auto& [id, running] : hero->stats.effects) {
         CharacterEffect carried = running;
         if (carried.activated) OfflineGameService::EnableEffect(carried, fresh, true);
         fresh.effects.emplace(id, std::move(carried));
     }
+    if (keepHealthLost) fresh.health -= hero->stats.maxHealth - hero->stats.health;
     hero->ReplaceStats(std::move(fresh));
     hero->onHealthChanged.Raise(hero->stats.health);
 }
