@@ -53,7 +53,7 @@ Node StageBanner(StageController& stage) {
                               ui::Bar(ui::BarColor::Gold, 20, stage.progressSlider).Id("bar").Width(260),
                               ui::Icon("icons/skull", 34)))
         .Id("stage")
-        .At(Anchor::Top, {0, -84})
+        .At(Anchor::Top, {0, -110})
         .Pointer(PointerMode::Ignore);
 }
 
