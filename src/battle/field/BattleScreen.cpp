@@ -5,6 +5,7 @@
 #include "battle/metrics/MetricsCalculator.h"
 #include "core/events/GameEventsHandler.h"
 #include "platform/world/Animator.h"
+#include "platform/world/SortingGroup.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/notifications/CountdownScreen.h"
@@ -15,6 +16,8 @@ namespace quellmor {
 namespace {
 
 using ui::Node;
+
+constexpr int FieldEffectsOrder = 1100;
 
 /// The world's places, in world units from the stage's centre.
 constexpr Vec2 HeroHome{-1.45f, -1.3f};
@@ -60,7 +63,8 @@ Node StageBanner(StageController& stage) {
 /// A banner that pops in, holds and fades, and says "Completed" when it is gone.
 Node Banner(std::string id, Node face, Handle<Canvas>& canvas, Handle<AnimationEventRelay>& relay) {
     Node banner = ui::Stack({}, std::move(face)).Name("banner");
-    return ui::Screen(Theme::Order::Hud + 1, ui::Stack({}, ui::Stack({}, std::move(banner))
+    // Over the level-up banner, which a boss's fall often brings at the same moment.
+    return ui::Screen(Theme::Order::Hud + 6, ui::Stack({}, ui::Stack({}, std::move(banner))
                                                                .Id(std::move(id))
                                                                .At(Anchor::Centre, {0, 250})
                                                                .Hidden()
@@ -121,6 +125,8 @@ void ShowHits(OfflineGameService& rules, Object& owner) {
 Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit) {
     Object& battle = root.AddChild("battle");
     Object& field = battle.AddChild("field");
+    // What flies and bursts in the field is drawn over the fighters, who sort themselves by depth below it.
+    field.Add<SortingGroup>(FieldEffectsOrder);
     Object& sides = battle.AddChild("sides");
     auto& heroSide = sides.Add<PlayerContext>();
     auto& waveSide = sides.AddChild("wave").Add<EnemyContext>();

@@ -24,10 +24,11 @@ void AutoPlayView::OnEnable() {
     if (_on) _rotationRoutine = StartRoutine(Rotate());
 }
 
-// One whole turn every rotationSpeed seconds, counted in fixed steps from the moment it was switched on.
+// One whole turn a second; the angle starts again from 0 every rotationSpeed seconds, counted in fixed steps from
+// the moment it was switched on.
 Routine AutoPlayView::Rotate() {
     for (float elapsed = 0;; elapsed += Time::FixedDelta) {
-        icon->Owner().rotation = -std::fmod(elapsed, rotationSpeed) / rotationSpeed * 360;
+        icon->Owner().rotation = -std::fmod(elapsed, rotationSpeed) * 360;
         co_await FixedStep;
     }
 }

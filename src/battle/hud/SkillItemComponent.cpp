@@ -46,6 +46,8 @@ void SkillItemComponent::SkillReset() {
 
 void SkillItemComponent::EnableInteractions(bool enable) {
     const bool wasShown = activeEffect && activeEffect->Owner().Active();
+    // A hero that falls takes its cooldown along: the next one starts ready without an announcement.
+    if (!enable) _coolingDown = false;
     SkillComponent::EnableInteractions(enable);
     ShowActiveEffect(enable && wasShown);
 }

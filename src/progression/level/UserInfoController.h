@@ -50,7 +50,7 @@ private:
     void AnimateProgress(bool levelledUp);
     void Celebrate(BaseCharacter& hero) const;
 
-    bool _showFigures = false;
+    bool _showFigures = true;
     float _shownExp = 0;
     float _shownMaxExp = 1;
 };

@@ -161,8 +161,9 @@ TEST_F(SkillBarTest, TheAutoSwitchKeepsTheSettingAndTurnsTheRaysFromTheStartEach
     Run(0.5);
     EXPECT_FALSE(state.settings.autoUseSkills);
     EXPECT_EQ(rays.rotation, stopped);
+    // A turn a second: the tap's own step has moved it a few degrees from the start.
     Tap("skills/auto");
-    EXPECT_NEAR(rays.rotation, 0, 1);
+    EXPECT_NEAR(rays.rotation, 0, 15);
 }
 
 TEST_F(SkillBarTest, AListKeepsItsRowsForTheNextClass) {

@@ -73,13 +73,14 @@ TEST_F(LevelTest, ExperienceFromElsewhereWaitsForAKill) {
     EXPECT_EQ(state.experience, 400);
 }
 
-TEST_F(LevelTest, TheHeaderShowsTheShareOrTheFiguresOfTheLevel) {
+TEST_F(LevelTest, TheHeaderShowsTheFiguresOrTheShareOfTheLevel) {
     Kill(25);
     Run(1);
-    EXPECT_THAT(Texts("hero/experience"), ElementsAre("25%"));
+    EXPECT_THAT(Texts("hero/experience"), ElementsAre("25/100"));
     EXPECT_FLOAT_EQ(header->experienceFillAmount->fillAmount, 0.25f);
     Tap("hero");
-    EXPECT_THAT(Texts("hero/experience"), ElementsAre("25/100"));
+    EXPECT_THAT(Texts("hero/experience"), ElementsAre("25%"));
+    Tap("hero");
     Kill(75);
     Run(1);
     EXPECT_THAT(Texts("hero/level"), ElementsAre("2"));
