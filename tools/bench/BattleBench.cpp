@@ -129,6 +129,7 @@ void TenHours(benchmark::State& state) {
         if (quietestHour == 0) state.SkipWithError("an hour passed without a kill");
         state.counters["stage"] = field.state.stage;
         state.counters["kills in the quietest hour"] = quietestHour;
+        state.counters["MB after ten hours"] = ResidentMegabytes();
         state.counters["MB grown after the first hour"] = ResidentMegabytes() - afterFirstHour;
     }
 }
