@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/world/ParticleEffect.h"
 #include "platform/world/Sprite.h"
+#include "playtest/SheetPage.h"
 #include "presentation/kit/Basics.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/tabs/TabScreen.h"
@@ -305,17 +306,7 @@ Object& BuildEffectSheet(Object& root) {
 }  // namespace
 
 Node EffectSheetButton(Object& root) {
-    Object& sheet = BuildEffectSheet(root);
-    return ui::Button("effects", Text::Literal("Effects"), Style::Secondary)
-        .Size(96, 44)
-        .Do([&sheet, &root](Object& button) {
-            auto& page = sheet.Require<EffectPage>();
-            button.Require<Button>().onClick.Add(page, [&page, &button, &root] {
-                Object* screen = &button;
-                while (screen->Parent() != &root) screen = screen->Parent();
-                page.Open(*screen);
-            });
-        });
+    return PageButton<EffectPage>("effects", "Effects", root, BuildEffectSheet(root));
 }
 
 }  // namespace quellmor

@@ -5,6 +5,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "core/util/Collections.h"
 #include "platform/world/Sprite.h"
+#include "playtest/SheetPage.h"
 #include "presentation/figures/CharacterBody.h"
 #include "presentation/kit/Basics.h"
 #include "presentation/kit/Buttons.h"
@@ -215,17 +216,7 @@ Object& BuildFigureSheet(Object& root) {
 }  // namespace
 
 Node FigureSheetButton(Object& root) {
-    Object& sheet = BuildFigureSheet(root);
-    return ui::Button("figures", Text::Literal("Figures"), Style::Secondary)
-        .Size(96, 44)
-        .Do([&sheet, &root](Object& button) {
-            auto& page = sheet.Require<FigurePage>();
-            button.Require<Button>().onClick.Add(page, [&page, &button, &root] {
-                Object* screen = &button;
-                while (screen->Parent() != &root) screen = screen->Parent();
-                page.Open(*screen);
-            });
-        });
+    return PageButton<FigurePage>("figures", "Figures", root, BuildFigureSheet(root));
 }
 
 }  // namespace quellmor

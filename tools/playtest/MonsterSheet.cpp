@@ -4,6 +4,7 @@
 
 #include "core/rules/OfflineGameService.h"
 #include "platform/world/Sprite.h"
+#include "playtest/SheetPage.h"
 #include "presentation/figures/MonsterBody.h"
 #include "presentation/kit/Basics.h"
 #include "presentation/kit/Buttons.h"
@@ -106,17 +107,7 @@ Object& BuildMonsterSheet(Object& root) {
 }  // namespace
 
 Node MonsterSheetButton(Object& root) {
-    Object& sheet = BuildMonsterSheet(root);
-    return ui::Button("monsters", Text::Literal("Monsters"), Style::Secondary)
-        .Size(96, 44)
-        .Do([&sheet, &root](Object& button) {
-            auto& page = sheet.Require<MonsterPage>();
-            button.Require<Button>().onClick.Add(page, [&page, &button, &root] {
-                Object* screen = &button;
-                while (screen->Parent() != &root) screen = screen->Parent();
-                page.Open(*screen);
-            });
-        });
+    return PageButton<MonsterPage>("monsters", "Monsters", root, BuildMonsterSheet(root));
 }
 
 }  // namespace quellmor

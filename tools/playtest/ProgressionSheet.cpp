@@ -4,6 +4,7 @@
 #include "battle/fighters/BaseCharacter.h"
 #include "core/rules/OfflineGameService.h"
 #include "platform/world/Sprite.h"
+#include "playtest/SheetPage.h"
 #include "presentation/balance/BalanceScreen.h"
 #include "presentation/figures/CharacterBody.h"
 #include "presentation/kit/Buttons.h"
@@ -140,17 +141,7 @@ Object& BuildProgressionSheet(Object& root) {
 }  // namespace
 
 Node ProgressionSheetButton(Object& root) {
-    Object& sheet = BuildProgressionSheet(root);
-    return ui::Button("hero", Text::Literal("Hero"), Style::Secondary)
-        .Size(96, 44)
-        .Do([&sheet, &root](Object& button) {
-            auto& page = sheet.Require<ProgressionPage>();
-            button.Require<Button>().onClick.Add(page, [&page, &button, &root] {
-                Object* screen = &button;
-                while (screen->Parent() != &root) screen = screen->Parent();
-                page.Open(*screen);
-            });
-        });
+    return PageButton<ProgressionPage>("hero", "Hero", root, BuildProgressionSheet(root));
 }
 
 }  // namespace quellmor
