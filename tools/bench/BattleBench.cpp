@@ -1,32 +1,17 @@
 #include <fstream>
 #include <limits>
-#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "app/MainScene.h"
 #include "battle/combat/HitResult.h"
-#include "core/content/GameContent.h"
 #include "core/rules/OfflineGameService.h"
 #include "core/state/GameState.h"
-#include "online/launch/LoadingGameController.h"
+#include "online/MainSceneRig.h"
 #include "platform/graphics/Painter.h"
-#include "platform/sandbox/QuietSandboxes.h"
-#include "platform/sandbox/SandboxGoogleSignIn.h"
-#include "support/FakePlayFab.h"
-#include "support/TestEngine.h"
 
 namespace quellmor {
 namespace {
-
-/// A warrior of stage 3 in their starting gear, who wins waves and meets bosses.
-constexpr const char* Warrior = R"({"playerClass": 1, "stage": 3, "playerLevel": 12,
-    "playerInventoryCollection": {"items": [
-        {"id": "WayfarerSword", "uuid": "sword", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 9, 10, 12]},
-        {"id": "MilitiaShield", "uuid": "shield", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]},
-        {"id": "SquireHelm", "uuid": "helm", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]},
-        {"id": "SquirePlate", "uuid": "plate", "count": 1, "quality": 1, "level": 5, "tags": [1, 3, 10, 12]}]}})";
 
 /// A hero of the class at level 12 in its starting gear, on stage 3.
 std::string HeroOf(PlayerClass playerClass, const GameConfiguration& configuration) {
@@ -48,32 +33,10 @@ std::string HeroOf(PlayerClass playerClass, const GameConfiguration& configurati
 }
 
 /// The whole game, signed in over a saved hero, with nothing drawn.
-struct Battlefield {
-    explicit Battlefield(std::optional<PlayerClass> playerClass = {}) {
-        game.engine.LoadScene([this](Object& root) {
-            BuildMainScene(root, content, state, playFab, {build, google, xsolla, crashReporter, y8});
-        });
-        game.preferences.SetString("GameState",
-                                   playerClass ? HeroOf(*playerClass, content.configuration) : Warrior);
-        game.GetScene().Require<LoadingGameController>().LoginQuest();
-        playFab.Answer<LoginWithCustomIdRequest>();
-        playFab.Answer<GetTitleDataRequest>();
-        game.Run(5);
+struct Battlefield : MainSceneRig {
+    explicit Battlefield(PlayerClass playerClass = PlayerClass::Warrior) {
+        LaunchWith(HeroOf(playerClass, content.configuration), 5);
     }
-    ~Battlefield() {
-        game.engine.LoadScene([](Object&) {});
-    }
-
-    GameContent content = LoadContent(ContentFolder());
-    GameState state;
-    FakePlayFab playFab;
-    TestEngine game;
-    TemporaryFolder folder;
-    BuildSettings build;
-    SandboxGoogleSignIn google{game.engine.replies, folder.Path() / "account"};
-    SandboxXsollaLogin xsolla{game.engine.replies};
-    SandboxY8Portal y8{game.engine.replies};
-    SandboxCrashReporter crashReporter;
 };
 
 /// An hour of play at 30 frames a second, with nothing drawn.

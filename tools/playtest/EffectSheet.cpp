@@ -60,7 +60,7 @@ private:
     float _age = 0;
 };
 
-struct EffectPage final : Component {
+struct EffectPage final : SheetPage {
     /// Under the figures, and over them.
     Handle<Object> ground;
     Handle<Object> air;
@@ -70,17 +70,6 @@ struct EffectPage final : Component {
     Handle<Object> skill;
     Handle<Object> banner;
     Handle<Object> pictures;
-    Handle<Object> leftPage;
-
-    void Open(Object& from) {
-        leftPage = from;
-        from.SetActive(false);
-        Owner().SetActive(true);
-    }
-    void Close() const {
-        Owner().SetActive(false);
-        leftPage->SetActive(true);
-    }
 
     ParticleEffect& Play(const std::string& effect, Vec2 at, Object& layer, Vec2 scale = {1, 1}) {
         Object& object = layer.AddChild(effect);

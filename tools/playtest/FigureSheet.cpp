@@ -30,28 +30,19 @@ const std::map<PlayerClass, std::vector<std::string>> RareSets{
 };
 const std::vector<std::string> Festival{"FestivalHat", "FestivalCostume", "CandySword", "CookieShield"};
 
-struct FigurePage final : Component {
+struct FigurePage final : SheetPage {
     std::vector<Handle<CharacterBody>> figures;
     Handle<CharacterBody> boss;
     Handle<Label> caption;
-    Handle<Object> leftPage;
     std::size_t bossIndex = 0;
     PlayerClass dressed = PlayerClass::Warrior;
     bool facingLeft = false;
     bool fury = false;
     bool opened = false;
 
-    void Open(Object& from) {
-        leftPage = from;
-        from.SetActive(false);
-        const bool first = !Owner().Active() && !opened;
-        Owner().SetActive(true);
-        // The figures wake with the page, so they can be dressed only now.
-        if (std::exchange(opened, true) == false && first) DressClass(PlayerClass::Warrior);
-    }
-    void Close() const {
-        Owner().SetActive(false);
-        leftPage->SetActive(true);
+    // The figures wake with the page, so they can be dressed only now.
+    void Opened() override {
+        if (!std::exchange(opened, true)) DressClass(PlayerClass::Warrior);
     }
 
     void ForEach(const std::function<void(CharacterBody&)>& action) const {

@@ -18,20 +18,9 @@ using ui::Node;
 /// Two rows on the meadow, the far one first, so that the near one is drawn over it.
 constexpr Vec2 Places[] = {{-1.7f, -0.5f}, {0, -0.5f}, {1.7f, -0.5f}, {-1.7f, -1.85f}, {0, -1.85f}, {1.7f, -1.85f}};
 
-struct MonsterPage final : Component {
+struct MonsterPage final : SheetPage {
     std::vector<Handle<MonsterBody>> monsters;
-    Handle<Object> leftPage;
     bool facingRight = false;
-
-    void Open(Object& from) {
-        leftPage = from;
-        from.SetActive(false);
-        Owner().SetActive(true);
-    }
-    void Close() const {
-        Owner().SetActive(false);
-        leftPage->SetActive(true);
-    }
 
     void ForEach(const std::function<void(MonsterBody&)>& action) const {
         for (const Handle<MonsterBody>& monster : monsters) action(*monster);

@@ -22,21 +22,11 @@ using ui::Node;
 constexpr Vec2 HeroPlace{-1.2f, -1.2f};
 constexpr Vec2 MonsterPlace{1.0f, -1.2f};
 
-struct ProgressionPage final : Component {
-    Handle<Object> leftPage;
+struct ProgressionPage final : SheetPage {
     Handle<BaseCharacter> hero;
     Handle<BaseCharacter> boss;
     Handle<SelectClassController> creation;
 
-    void Open(Object& from) {
-        leftPage = from;
-        from.SetActive(false);
-        Owner().SetActive(true);
-    }
-    void Back() {
-        Owner().SetActive(false);
-        leftPage->SetActive(true);
-    }
     OfflineGameService& Rules() const { return OfflineGameService::Instance(*this); }
 
     void LevelUp() const {
@@ -118,7 +108,7 @@ Node Controls(ProgressionPage& page, const GameConfiguration& configuration) {
         ui::Row({.gap = Theme::Gap}, Try("boss-loot", "Boss loot", page, &ProgressionPage::BossLoot),
                 ui::Button("back", Text::Literal("Back"), Style::Primary)
                     .Grow()
-                    .OnClick(page, &ProgressionPage::Back)));
+                    .OnClick(page, &ProgressionPage::Close)));
     return ui::Stack({}, std::move(top), std::move(tries).At(Anchor::BottomEdge)).Id("hero-sheet");
 }
 

@@ -47,6 +47,7 @@ void SelectClassController::OnGameInit() {
         const bool chosen = gender == static_cast<std::size_t>(_rules.gameState.gender);
         genderIcons[gender]->color = chosen ? genderColors[gender] : colors[0];
     }
+    for (const ClassOption& option : classOptions) option.icon->color = option.label->color = colors[0];
     SelectClassOption(classOptions.front());
 }
 
