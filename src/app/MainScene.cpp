@@ -62,7 +62,8 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
     AddLoot(battle.field, rules);
     SettingsController& settings = AddAccounts(root, rules, content, online);
-    AddMainScreen(root, settings);
+    MainMenu menu;
+    AddMainScreen(root, settings, menu);
     auto& level = UserInfoController::Instance(root.GetScene());
     level.onLevelUpStatic.Add(battle.heroSide, &PlayerContext::OnLevelUp);
     AddLevelUpBanner(root, level);

@@ -184,7 +184,7 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
         {}, StageBanner(stage),
         ui::Countdown(respawn, "respawn", "icons/skull", Text::Key("Stage.Respawn")).At(Anchor::Centre, {0, 60}),
         ui::Countdown(waves, "wave", "icons/sword", Text::Key("Stage.NextWave")).At(Anchor::Centre, {0, 60}),
-        ui::SkillBar().At(Anchor::BottomEdge).Into(skillBar));
+        ui::SkillBar().At(Anchor::BottomEdge, {0, Theme::NavigationHeight}).Into(skillBar));
     Object& screen = hud.Spawn(ui::Screen(Theme::Order::Hud - 1, std::move(battleScreen)).Hidden());
     GameEventsHandler::Instance(root.GetScene()).OnGameLoaded(screen, [&screen] { screen.SetActive(true); });
     BindSkillBar(skillBar->Owner(), heroes.onPlayerCreated, rules.onKill);

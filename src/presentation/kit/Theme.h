@@ -38,6 +38,9 @@ inline constexpr float TapTarget = 44;
 inline constexpr float ButtonHeight = 52;
 inline constexpr float CellSize = 80;
 inline constexpr float PopupWidth = 500;
+/// The bar of the main screen's windows along the bottom edge, and its square buttons.
+inline constexpr float NavigationHeight = 92;
+inline constexpr float NavigationButton = 78;
 
 /// The draw orders of screen canvases.
 namespace Order {

@@ -1,24 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-#include "core/items/Item.h"
 #include "core/util/Binding.h"
 #include "core/util/RandomChoice.h"
 #include "platform/engine/Object.h"
+#include "presentation/rewards/RewardsWindow.h"
 
 namespace quellmor {
-
-/// The shared rewards window, which shows what was just awarded and grants nothing itself. The economy provides it
-/// and the app binds it.
-class RewardsWindow {
-public:
-    virtual ~RewardsWindow() = default;
-
-    virtual void AwardItems(const Items& items, std::function<void()> onClosed) = 0;
-    virtual void AwardGems(std::int64_t amount, Quality quality, std::function<void()> onClosed) = 0;
-};
 
 /// Drops its loot where a stage boss falls. Personal bosses drop nothing here.
 class BossKillRewardController final : public Component {
