@@ -2,10 +2,13 @@
 
 #include "app/MainScreen.h"
 #include "battle/field/Battle.h"
+#include "battle/personalboss/PersonalBossScreen.h"
 #include "core/CoreComponents.h"
 #include "core/content/GameContent.h"
 #include "core/events/GameEventsHandler.h"
+#include "economy/rewards/RewardsScreen.h"
 #include "online/ConnectionNotice.h"
+#include "online/feed/FeedScreen.h"
 #include "online/launch/LaunchScreen.h"
 #include "online/portals/Y8Controller.h"
 #include "online/settings/SettingsScreen.h"
@@ -14,17 +17,28 @@
 #include "platform/world/Sprite.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/views/Landscape.h"
+#include "progression/blacksmith/BlacksmithController.h"
+#include "progression/blacksmith/BlacksmithScreen.h"
 #include "progression/creation/ClassScreen.h"
+#include "progression/exchange/LootExchangeScreen.h"
+#include "progression/hero/HeroScreen.h"
+#include "progression/inventory/InventoryController.h"
+#include "progression/inventory/InventoryItemActionsController.h"
+#include "progression/inventory/InventoryScreen.h"
+#include "progression/knowledge/search/KnowledgeSearchScreen.h"
 #include "progression/level/LevelScreen.h"
 #include "progression/loot/LootTemplates.h"
 #include "progression/loot/MonsterLoot.h"
+#include "progression/soul/SoulScreen.h"
 
 namespace quellmor {
 namespace {
 
-void AddMeadow(Object& root) {
+/// Returns the ground under the battle, which a fight elsewhere can hide without stopping the music.
+Object& AddMeadow(Object& root) {
     Object& meadow = root.AddChild("meadow");
-    for (const char* layer : LandscapeLayers) meadow.AddChild().Add<Sprite>(layer);
+    Object& ground = meadow.AddChild("ground");
+    for (const char* layer : LandscapeLayers) ground.AddChild().Add<Sprite>(layer);
 
     auto& music = meadow.Add<AudioSource>(SettingsController::MusicVolume);
     music.clip = "MeadowTheme";
@@ -35,6 +49,7 @@ void AddMeadow(Object& root) {
         music.clip = "BattleTheme";
         music.Play();
     });
+    return ground;
 }
 
 SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameContent& content,
@@ -58,16 +73,78 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     OfflineGameService& rules =
         AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
     AddPresentationComponents(root.AddChild("presentation"), rules);
-    AddMeadow(root);
+    Object& ground = AddMeadow(root);
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
-    AddLoot(battle.field, rules);
     SettingsController& settings = AddAccounts(root, rules, content, online);
     MainMenu menu;
-    AddMainScreen(root, settings, menu);
+    HeroController& hero = AddHeroScreens(root, rules, battle.heroSide);
+    menu.navigation.push_back({.id = "hero",
+                               .icon = "icons/hero",
+                               .captionKey = "Menu.Hero",
+                               .stage = 1,
+                               .window = &hero,
+                               .open = [&hero] { hero.Open(); }});
+    InventoryController& bag = AddInventoryScreens(root, rules, battle.heroSide);
+    menu.navigation.push_back({.id = "bag",
+                               .icon = "icons/bag",
+                               .captionKey = "Menu.Bag",
+                               .stage = 1,
+                               .window = &bag,
+                               .open = [&bag] { bag.Open(); },
+                               .button = &bag.menuItem});
+    BlacksmithController& forge = AddBlacksmithScreens(root, rules, battle.heroSide, bag);
+    menu.navigation.push_back({.id = "forge",
+                               .icon = "icons/forge",
+                               .captionKey = "Menu.Forge",
+                               .stage = 2,
+                               .window = &forge,
+                               .open = [&forge] { forge.Open(); }});
+    SoulController& soul = AddSoulScreens(root, rules);
+    AddSoulCompanion(battle.field, battle.heroes, soul, rules);
+    menu.navigation.push_back({.id = "soul",
+                               .icon = "icons/soul",
+                               .captionKey = "Menu.Soul",
+                               .stage = 5,
+                               .window = &soul,
+                               .open = [&soul] { soul.Open(); }});
+    PersonalBossController& boss = AddPersonalBoss(root, rules, battle, ground);
+    menu.left.push_back({.id = "boss",
+                         .icon = "icons/skull",
+                         .captionKey = "Menu.Boss",
+                         .stage = 3,
+                         .window = &boss,
+                         .open = [&boss] { boss.Open(); },
+                         .button = &boss.menuButton});
+    KnowledgeSearchController& search = AddKnowledgeSearchScreen(root, rules);
+    soul.knowledgeItemsCollectionController->knowledgeSearch = search;
+    menu.left.push_back({.id = "search",
+                         .icon = "icons/key",
+                         .captionKey = "Search.Menu",
+                         .stage = 6,
+                         .window = &search,
+                         .open = [&search] { search.Open(); }});
+    LootExchangeController& exchange = AddLootExchangeScreen(root, rules);
+    menu.left.push_back({.id = "exchange",
+                         .icon = "icons/exchange",
+                         .captionKey = "Menu.Exchange",
+                         .stage = 4,
+                         .window = &exchange,
+                         .open = [&exchange] { exchange.Open(); }});
+    boss.disabledObjects.emplace_back(AddMainScreen(root, settings, menu));
+    AddPersonalBossBadge(*boss.menuButton, boss);
+    AddLoot(battle.field, rules, *bag.menuItem);
     auto& level = UserInfoController::Instance(root.GetScene());
     level.onLevelUpStatic.Add(battle.heroSide, &PlayerContext::OnLevelUp);
+    level.onLevelUpStatic.Add(hero, &HeroController::OnLevelUpped);
     AddLevelUpBanner(root, level);
     AddHeroCreation(root, rules);
+    boss.rewardsController = AddRewardsScreen(root, rules.gameConfiguration);
+    search.rewardsController = RewardsController::Instance(root.GetScene());
+    exchange.rewardsController = RewardsController::Instance(root.GetScene());
+    bag.rewardsController = RewardsController::Instance(root.GetScene());
+    root.GetScene().Require<InventoryItemActionsController>().rewardsController =
+        RewardsController::Instance(root.GetScene());
+    forge.chatController = AddSystemFeed(root, rules);
 }
 
 }  // namespace quellmor

@@ -41,12 +41,14 @@ Node NavigationButton(const MenuEntry& entry) {
                     .Size(Theme::NavigationButton, Theme::NavigationButton)
                     .Background("ui/button-navigation");
     Node lock = ui::Icon("icons/lock", 26).At(Anchor::TopRight, {4, 4});
-    return Gated(ui::Pressable(entry.id, std::move(look)), entry, std::move(lock));
+    Node button = Gated(ui::Pressable(entry.id, std::move(look)), entry, std::move(lock));
+    return entry.button ? std::move(button).Into(*entry.button) : std::move(button);
 }
 
 Node SideButton(const MenuEntry& entry) {
     Node lock = ui::Icon("icons/lock", 22).At(Anchor::TopRight, {2, 2});
-    return Gated(ui::RoundButton(entry.id, entry.icon, Text::Key(entry.captionKey)), entry, std::move(lock));
+    Node button = Gated(ui::RoundButton(entry.id, entry.icon, Text::Key(entry.captionKey)), entry, std::move(lock));
+    return entry.button ? std::move(button).Into(*entry.button) : std::move(button);
 }
 
 Node Navigation(const MainMenu& menu) {
@@ -69,7 +71,7 @@ Node Side(const std::vector<MenuEntry>& entries, std::string id, Anchor anchor, 
 
 }  // namespace
 
-void AddMainScreen(Object& parent, PopupController& settings, const MainMenu& menu) {
+Object& AddMainScreen(Object& parent, PopupController& settings, const MainMenu& menu) {
     Object& screen =
         parent.Spawn(ui::Screen(Theme::Order::Hud, ui::Stack({}, TopBar(settings), Navigation(menu),
                                                              Side(menu.left, "left", Anchor::TopLeft, 12),
@@ -77,6 +79,7 @@ void AddMainScreen(Object& parent, PopupController& settings, const MainMenu& me
                                                        .Id("main"))
                          .Hidden());
     GameEventsHandler::Instance(parent.GetScene()).OnGameLoaded(screen, [&screen] { screen.SetActive(true); });
+    return screen;
 }
 
 }  // namespace quellmor

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
+
 namespace quellmor {
 
 class Component;
@@ -19,6 +21,8 @@ struct MenuEntry {
     /// The window's controller: the button's listener lives as long as it does.
     Component* window = nullptr;
     std::function<void()> open;
+    /// Pointed at the button, for a window that makes it move.
+    Handle<Object>* button = nullptr;
 };
 
 /// The buttons of the main screen: the navigation along the bottom and the round ones at the field's sides.
@@ -28,7 +32,7 @@ struct MainMenu {
     std::vector<MenuEntry> right;
 };
 
-/// Adds what stands over the battlefield. It shows once the game is loaded.
-void AddMainScreen(Object& parent, PopupController& settings, const MainMenu& menu);
+/// Adds what stands over the battlefield, and returns it. It shows once the game is loaded.
+Object& AddMainScreen(Object& parent, PopupController& settings, const MainMenu& menu);
 
 }  // namespace quellmor

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <random>
+#include <set>
 
+#include <fmt/format.h>
+
+#include "core/rules/OfflineGameService.h"
 #include "playtest/Player.h"
+#include "presentation/popup/PopupController.h"
 
 namespace quellmor {
 namespace {
@@ -17,6 +22,52 @@ bool MayTouch(const SeenWidget& seen) {
         if (seen.name.ends_with(spared)) return false;
     }
     return true;
+}
+
+/// What no tap may ever do: make a balance negative, or give two stacks one uuid or a stack no units.
+void CheckState(const GameState& state) {
+    const std::pair<const char*, std::int64_t> balances[] = {{"gold", state.balanceGold},
+                                                             {"gems", state.balanceGems},
+                                                             {"arena coins", state.balanceArenaCoins},
+                                                             {"emblem points", state.arenaEmblemPoints}};
+    for (const auto& [name, balance] : balances) {
+        if (balance < 0) throw std::runtime_error(fmt::format("the {} balance is {}", name, balance));
+    }
+    std::set<std::string_view> uuids;
+    for (const ItemPtr& item : state.playerInventoryCollection.items) {
+        if (!uuids.insert(item->uuid).second) throw std::runtime_error("two stacks share the uuid " + item->uuid);
+        if (item->count <= 0) throw std::runtime_error(fmt::format("{} has {} units", item->id, item->count));
+    }
+}
+
+/// A window that stays open must offer a way out: a close button, a claim or a tap that continues.
+void LeaveEveryWindow(Player& player) {
+    Scene& scene = player.GetEngine().GetScene();
+    const auto isExit = [](const SeenWidget& seen) {
+        return seen.enabled &&
+               (seen.name.ends_with("/close") || seen.name.ends_with("/claim") || seen.name.ends_with("/continue"));
+    };
+    for (int attempt = 0; attempt < 40 && PopupController::ActiveWindowsCount(scene) > 0; ++attempt) {
+        // The uncovered one belongs to the window in front.
+        for (const SeenWidget& seen : SurveyWidgets(scene)) {
+            if (!isExit(seen)) continue;
+            try {
+                player.Hold(seen.name, 0);
+                break;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        player.Wait(0.6);
+    }
+    if (PopupController::ActiveWindowsCount(scene) == 0) return;
+    std::string open;
+    const auto look = [&open](const auto& self, const Object& object) -> void {
+        if (const auto* window = object.Get<PopupController>(); window && window->IsOpen())
+            open += " " + object.name;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
+    };
+    look(look, scene.Root());
+    throw std::runtime_error("these windows are left open with no way out:" + open);
 }
 
 }  // namespace
@@ -50,7 +101,9 @@ void Monkey(Player& player, int taps) {
             // Covered, moved away or deaf to the keyboard: a monkey does not mind.
         }
         player.Wait(0.05 + static_cast<double>(roll(12)) * 0.05);
+        CheckState(OfflineGameService::Instance(player.GetEngine().GetScene()).gameState);
     }
+    LeaveEveryWindow(player);
 }
 
 }  // namespace quellmor

@@ -4,6 +4,7 @@
 #include "battle/fighters/BaseCharacter.h"
 #include "core/rules/OfflineGameService.h"
 #include "platform/world/Sprite.h"
+#include "playtest/RewardsSheet.h"
 #include "playtest/SheetPage.h"
 #include "presentation/balance/BalanceScreen.h"
 #include "presentation/figures/CharacterBody.h"
@@ -105,6 +106,7 @@ Node Controls(ProgressionPage& page, const GameConfiguration& configuration) {
                 ui::Button("drop-box", Text::Literal("Box"), Style::Secondary)
                     .Grow()
                     .OnClick(page, [&page] { page.Drop(BonusBoxLoot()); })),
+        RewardsTries(page.Owner()),
         ui::Row({.gap = Theme::Gap}, Try("boss-loot", "Boss loot", page, &ProgressionPage::BossLoot),
                 ui::Button("back", Text::Literal("Back"), Style::Primary)
                     .Grow()
@@ -121,7 +123,9 @@ Object& BuildProgressionSheet(Object& root) {
         sheet.hero = Fighter(made, "hero", HeroPlace, PlayerType::Player, "male");
         sheet.boss = Fighter(made, "boss", MonsterPlace, PlayerType::Boss, nullptr);
         Object& screen = made.Spawn(ui::Screen(Theme::Order::Hud, Controls(sheet, rules.gameConfiguration)));
-        AddLoot(made.AddChild("field"), rules);
+        // Loot flies off the page's lower edge, where the bag button stands in the game.
+        Object& corner = screen.Spawn(ui::Node().Size(Theme::TapTarget).At(Anchor::Bottom, {-48, 44}));
+        AddLoot(made.AddChild("field"), rules, corner);
         AddLevelUpBanner(made, *screen.GetInChildren<UserInfoController>());
         sheet.creation = AddHeroCreation(made, rules);
     });

@@ -16,6 +16,8 @@ struct Battle {
     Object& field;
     /// The top of the screen, under the top bar, and its bottom, where the skill bar goes.
     Object& hud;
+    /// What the stage scripts point at, for a script that is bound later, such as the personal boss's.
+    StageScene& scene;
 };
 
 /// Builds the field, its sides and controllers, the stage scripts and the battle's own screens.

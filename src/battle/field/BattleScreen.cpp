@@ -233,7 +233,7 @@ Battle AddBattle(Object& root, OfflineGameService& rules, const FighterKit& kit)
         scene->monsters.push_back(MonsterTemplate(monster, heroSide, kit));
     for (const std::string& look : Bosses) scene->bosses.push_back(BossTemplate(look, heroSide, kit));
     BindStageScripts(*scene);
-    return {heroes, heroSide, death, levels, field, hud};
+    return {heroes, heroSide, death, levels, field, hud, *scene};
 }
 
 }  // namespace quellmor

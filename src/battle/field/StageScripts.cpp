@@ -1,5 +1,6 @@
 #include "battle/field/StageScripts.h"
 
+#include "battle/personalboss/PersonalBossController.h"
 #include "core/rules/OfflineGameService.h"
 #include "presentation/audio/AudioController.h"
 
@@ -179,6 +180,47 @@ ObjectTemplate BossStage(StageScene& scene, bool retry) {
 }
 
 }  // namespace
+
+ObjectTemplate PersonalBossStage(StageScene& scene, PersonalBossController& boss) {
+    return [&scene, &boss](Object& object) {
+        object.name = "personal boss";
+        Script stage(object);
+        Script won = stage.Branch("personal boss won");
+        Script lost = stage.Branch("personal boss lost");
+
+        // The fight has the field to itself.
+        stage.Do([&scene] {
+            scene.waveSide.DestroyMembers();
+            scene.bossSide.DestroyMembers();
+        });
+        Respawn(stage, scene);
+        WalkHome(stage, scene, 0.5f);
+        auto& spawn = stage.Add<SpawnBossStep>();
+        spawn.audioController = scene.audio;
+        spawn.spawnPoint = scene.bossSky;
+        spawn.bossTemplate = &boss.bossTemplate;
+        spawn.enemyContext = scene.bossSide;
+        spawn.field = scene.field;
+        spawn.statsProvider = [&boss](CharacterStats& stats) { boss.ApplyPersonalBossStats(stats); };
+        stage.Await(Calls(scene.bossArrival, &BossAppearAnimator::PlayAppearAnimation));
+        stage.Do([&scene] {
+            scene.audio.PlayOneShot("BossLand");
+            scene.attacks.PlayerAttackBoss();
+            scene.attacks.BossAttackPlayer();
+        });
+        Fight(stage, scene, scene.bossSide, won.Sequence(), lost.Sequence());
+
+        // Whoever is left standing has a moment before the battle comes back.
+        auto& dance = won.Add<PlayWinAnimationStep>();
+        dance.winnerContext = scene.heroSide;
+        dance.animationDuration = 1.6f;
+        won.Do([&boss] { boss.OnPersonalBossStageCompleted(); });
+        auto& gloat = lost.Add<PlayWinAnimationStep>();
+        gloat.winnerContext = scene.bossSide;
+        gloat.animationDuration = 1.6f;
+        lost.Do([&boss] { boss.OnPersonalBossStageCompleted(); });
+    };
+}
 
 void BindStageScripts(StageScene& scene) {
     scene.levels.defaultStageTemplate = DefaultStage(scene, true);

@@ -10,6 +10,7 @@
 namespace quellmor {
 
 class AudioController;
+class PersonalBossController;
 
 /// What the stage scripts point at in the scene.
 struct StageScene {
@@ -40,5 +41,9 @@ struct StageScene {
 
 /// Gives the level controller its five stage scripts. The scene must outlive them.
 void BindStageScripts(StageScene& scene);
+
+/// The personal boss's fight in the battle's place: the field cleared, the boss dropped in, and the end of the
+/// fight handed back to the boss's controller. The scene and the controller must outlive it.
+ObjectTemplate PersonalBossStage(StageScene& scene, PersonalBossController& boss);
 
 }  // namespace quellmor

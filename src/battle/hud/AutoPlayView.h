@@ -32,6 +32,8 @@ class AutoUseSwitch final : public Component {
 public:
     Handle<Toggle> toggle;
     Handle<AutoPlayView> view;
+    /// Opens the automation settings. Hidden until a window for them is bound to it.
+    Handle<Button> settingsButton;
 
     void OnCreate() override;
 

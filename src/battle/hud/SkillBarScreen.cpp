@@ -6,6 +6,7 @@
 #include "battle/hud/SkillList.h"
 #include "core/rules/OfflineGameService.h"
 #include "presentation/audio/AudioPlayers.h"
+#include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
 
 namespace quellmor::ui {
@@ -123,8 +124,11 @@ Node Energy(PlayerEnergyController& energy) {
 }
 
 Node AutoUse(AutoUseSwitch& autoUse) {
-    return Row({.gap = Theme::Gap, .justify = Align::End}, Label(Text::Key("Skills.Auto"), Theme::LabelText),
-               Switch("auto").Into(autoUse.toggle));
+    Node settings = Pressable("auto-settings", Stack({}, Icon("icons/settings", 28)).Size(Theme::TapTarget))
+                        .Into(autoUse.settingsButton)
+                        .Hidden();
+    return Row({.gap = Theme::Gap, .justify = Align::End}, std::move(settings),
+               Label(Text::Key("Skills.Auto"), Theme::LabelText), Switch("auto").Into(autoUse.toggle));
 }
 
 }  // namespace

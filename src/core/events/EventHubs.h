@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/items/Item.h"
 #include "core/util/Singleton.h"
@@ -33,6 +34,7 @@ class PurchaseEventsListener final : public Singleton<PurchaseEventsListener> {
 public:
     /// The flag says whether the purchase's rewards are to be granted and shown.
     Event<const GameStoreItem&, bool> onItemPurchased;
+    Event<const std::vector<GameStoreItem>&, bool> onItemsPurchased;
 };
 
 /// Repeats the rules service's item events for views that need nothing else of it.

@@ -23,8 +23,7 @@ public:
     Object& GetPosition() const override;
 };
 
-/// Where items fly when they go into the bag: the bag button of the bottom navigation. Until the bag screen sets
-/// its own button, a mark stands in the place that the button will have.
+/// Where items fly when they go into the bag: the bag button of the bottom navigation.
 class BagButtonTarget final : public Component {
 public:
     Handle<Object> menuItem;

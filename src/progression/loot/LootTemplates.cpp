@@ -153,7 +153,7 @@ ObjectTemplate BonusBoxLoot() {
     };
 }
 
-LootController& AddLoot(Object& field, OfflineGameService& rules) {
+LootController& AddLoot(Object& field, OfflineGameService& rules, Object& bagButton) {
     Object& object = field.Spawn([&rules](Object& made) {
         made.name = "loot";
         auto& loot = made.Add<LootController>(rules.gameConfiguration.lootConfiguration);
@@ -170,13 +170,7 @@ LootController& AddLoot(Object& field, OfflineGameService& rules) {
         rules.onKill.Add(loot, [&loot](const KillResult& kill) { loot.Award(kill); });
     });
 
-    // The bag button is the second of the six along the bottom edge.
-    auto& bag = field.Add<BagButtonTarget>();
-    Node mark = ui::Node().Size(Theme::TapTarget).At(Anchor::Bottom, {-135, 44}).Into(bag.menuItem);
-    field.GetScene().Root().Spawn(
-        ui::Screen(Theme::Order::Field, ui::Stack({}, std::move(mark))).Setup<Canvas>([](Canvas& canvas) {
-            canvas.interactive = false;
-        }));
+    field.Add<BagButtonTarget>().menuItem = bagButton;
     return object.Require<LootController>();
 }
 

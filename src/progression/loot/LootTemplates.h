@@ -14,8 +14,7 @@ ObjectTemplate PotionLoot(std::string itemId, std::string picture);
 ObjectTemplate BonusBoxLoot();
 
 /// The loot controller under the field, with a template for every kind that drops, bound to the kills: each
-/// kind of fighter drops its groups, and a stage boss a chest besides. Items fly to the bag button, or to where it
-/// will stand until the bag screen names it.
-LootController& AddLoot(Object& field, OfflineGameService& rules);
+/// kind of fighter drops its groups, and a stage boss a chest besides. Items fly to the bag button.
+LootController& AddLoot(Object& field, OfflineGameService& rules, Object& bagButton);
 
 }  // namespace quellmor

@@ -24,7 +24,9 @@ void InventoryItem::UpdateView() {
     parts.icon->SetEnabled(true);
     parts.icon->SetPicture(_item->icon);
     parts.figure->SetText(FormatText("{0}", {_item->level}));
-    parts.figure->SetEnabled(_item->level > 0);
+    const bool stack = showStackCount && _item->HasTag(ItemTag::Stackable);
+    parts.figure->SetEnabled(_item->level > 0 && !stack);
+    if (showStackCount) count->SetEnabled(stack);
     ShowQuality(_item->quality);
     parts.equippedMark->SetActive(_item->HasTag(ItemTag::Equipped));
     parts.ShowStars(_item->HasTag(ItemTag::StarHolder) ? _item->starLevel : 0);

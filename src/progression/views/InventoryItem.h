@@ -19,6 +19,8 @@ public:
     Handle<Image> disable;
     /// The rays behind an epic or legendary item, in its quality's colour.
     Handle<Image> bgColor;
+    /// Shows the count of a stack in place of its level, as a grid of the bag does.
+    bool showStackCount = false;
 
     Event<> onClick;
 

@@ -24,7 +24,7 @@ protected:
                            {PlayerType::Boss, 3, {{LootType::GoldBox, 1}}},
                            {PlayerType::Mob, 1, {{LootType::HealthPotion, 1}, {LootType::Exp, 0}}}};
         Show(ui::BalanceCounters());
-        controller = AddLoot(Root().AddChild("field"), Rules());
+        controller = AddLoot(Root().AddChild("field"), Rules(), Root().AddChild("bag button"));
         controller->lootTemplates[LootType::HealthPotion] = PotionLoot("Potion", "battle/potion-health");
         Frame();
     }

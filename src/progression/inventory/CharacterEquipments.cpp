@@ -1,0 +1,138 @@
+#include "progression/inventory/CharacterEquipments.h"
+
+#include "battle/fighters/BaseCharacter.h"
+#include "core/items/ItemLook.h"
+#include "core/util/Collections.h"
+
+namespace quellmor {
+
+void EquipmentSlot::SetItem(ItemPtr item) {
+    _item = std::move(item);
+    UpdateView();
+}
+
+bool EquipmentSlot::Accepts(const quellmor::Item& item) const {
+    return Utils::Contains(item.itemType, itemTypes);
+}
+
+void EquipmentSlot::UpdateView() {
+    const bool filled = _item != nullptr;
+    defaultIcon->SetEnabled(!filled);
+    removeButton->Owner().SetActive(filled);
+    if (itemView) itemView->SetItem(_item);
+    if (icon) {
+        icon->SetEnabled(filled);
+        if (filled) icon->SetPicture(_item->icon);
+    }
+}
+
+void CharacterEquipments::AddSlot(EquipmentSlot& slot) {
+    slots.emplace_back(slot);
+    slot.removeButton->onClick.Add(*this, [this, &slot] {
+        if (const ItemPtr item = slot.Item()) UnEquipItem(item);
+    });
+}
+
+void CharacterEquipments::OnEnable() {
+    preview->LoadLook(
+        _rules.gameConfiguration.characterTemplates.at(static_cast<std::size_t>(_rules.gameState.gender)));
+    for (const Handle<EquipmentSlot>& slot : slots) slot->Reset();
+    const Items worn = playerInventory->FindAllByTag(ItemTag::Equipped);
+    for (const ItemPtr& item : worn) OnItemEquipped(item);
+}
+
+void CharacterEquipments::OnItemEquipped(const ItemPtr& item) {
+    const int wanted = item->HasTag(ItemTag::MultiSlot) ? 2 : 1;
+    int filled = 0;
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (filled == wanted) break;
+        if (!slot->Accepts(*item)) continue;
+        if (const ItemPtr held = slot->Item(); held && !held->uuid.empty() && !Item::Equals(*held, *item))
+            UnEquipItem(held);
+        slot->SetItem(item);
+        ++filled;
+    }
+    Equip(item);
+}
+
+void CharacterEquipments::OnItemUnEquipped(const ItemPtr& item) {
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (slot->Item() && Item::Equals(*slot->Item(), *item)) slot->Reset();
+    }
+    Redress();
+}
+
+void CharacterEquipments::UnEquipItem(const ItemPtr& item) {
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (slot->Item() && Item::Equals(*slot->Item(), *item)) slot->Reset();
+    }
+    item->RemoveTag(ItemTag::Equipped);
+    UnEquip(item);
+}
+
+void CharacterEquipments::Equip(const ItemPtr& item) {
+    Utils::TryEquip(*item, Bodies());
+}
+
+void CharacterEquipments::Redress() {
+    const std::string& look =
+        _rules.gameConfiguration.characterTemplates.at(static_cast<std::size_t>(_rules.gameState.gender));
+    const std::vector<DressableBody*> bodies = Bodies();
+    for (DressableBody* body : bodies) static_cast<CharacterBody*>(body)->LoadLook(look);
+    for (const ItemPtr& item : Utils::FindClothAndEquipped(*playerInventory)) Utils::TryEquip(*item, bodies);
+}
+
+std::vector<DressableBody*> CharacterEquipments::Bodies() const {
+    std::vector<DressableBody*> bodies{preview.Get()};
+    const PlayerAI* hero = playerContext ? playerContext->playerAI.Get() : nullptr;
+    if (hero && hero->stats.status == AliveStatus::Alive && hero->character4D)
+        bodies.push_back(hero->character4D.Get());
+    return bodies;
+}
+
+void InventoryItemDisplayController::OnEnable() {
+    for (const Handle<EquipmentSlot>& slot : slots) slot->Reset();
+    UpdateSlots();
+    auto& handler = EquipmentEventsHandler::Instance(*this);
+    handler.onItemEquipped.Add(*this, &InventoryItemDisplayController::OnItemEquipped);
+    handler.onItemUnEquipped.Add(*this, &InventoryItemDisplayController::OnItemUnEquipped);
+}
+
+void InventoryItemDisplayController::OnDisable() {
+    auto& handler = EquipmentEventsHandler::Instance(*this);
+    handler.onItemEquipped.Remove(*this);
+    handler.onItemUnEquipped.Remove(*this);
+}
+
+void InventoryItemDisplayController::UpdateSlots() {
+    for (const ItemPtr& item : inventoryCollection->FindAllByTag(ItemTag::Equipped)) {
+        for (const Handle<EquipmentSlot>& slot : slots) {
+            if (TryInsertInSlot(*slot, item)) break;
+        }
+    }
+}
+
+bool InventoryItemDisplayController::TryInsertInSlot(EquipmentSlot& slot, const ItemPtr& item) {
+    if (!slot.Accepts(*item)) return false;
+    slot.SetItem(item);
+    return true;
+}
+
+void InventoryItemDisplayController::OnItemEquipped(const ItemPtr& item) {
+    auto& handler = EquipmentEventsHandler::Instance(*this);
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (!slot->Accepts(*item)) continue;
+        const ItemPtr previous = slot->Item();
+        slot->SetItem(item);
+        if (previous && !item->id.empty() && !Item::Equals(*previous, *item))
+            handler.onItemUnEquipped.Raise(previous);
+    }
+}
+
+void InventoryItemDisplayController::OnItemUnEquipped(const ItemPtr& item) {
+    if (!item || item->id.empty()) return;
+    item->RemoveTag(ItemTag::Equipped);
+    if (InventoryItem* cell = inventoryItemsCollection->TryGetInventoryItem(*item)) cell->SetItem(item);
+}
+
+}  // namespace quellmor
