@@ -83,7 +83,9 @@ void CharacterEquipments::Redress() {
 }
 
 std::vector<DressableBody*> CharacterEquipments::Bodies() const {
-    std::vector<DressableBody*> bodies{preview.Get()};
+    // A hidden figure is dressed anew when the panel shows.
+    std::vector<DressableBody*> bodies;
+    if (Owner().ActiveInScene()) bodies.push_back(preview.Get());
     const PlayerAI* hero = playerContext ? playerContext->playerAI.Get() : nullptr;
     if (hero && hero->stats.status == AliveStatus::Alive && hero->character4D)
         bodies.push_back(hero->character4D.Get());

@@ -29,6 +29,7 @@ void SoulController::OnCreate() {
     actionButtons[0]->onClick.Add(*this, &SoulController::Enhance);
     actionButtons[1]->onClick.Add(*this, &SoulController::Evolve);
     levelSlider->onValueChanged.Add(*this, &SoulController::OnSliderValueChanged);
+    statsMovementStarterAnimation->onMovementCompleted.Add(*this, &SoulController::PlayUpdateStatsAnimation);
     for (const Handle<KnowledgeSlotComponent>& handle : knowledgeSlotComponents) {
         KnowledgeSlotComponent& slot = *handle;
         slot.inventoryItem->onClick.Add(*this, [this, &slot] { OnKnowledgeItemClicked(slot); });
@@ -193,12 +194,7 @@ void SoulController::OnSliderValueChanged(float) {
 void SoulController::PlayLevelUpAnimation(const SoulCalculatedInfo& info) {
     starsComponent->AnimateNext();
     RebuildHeroStats();
-    // The gains swell, and the stats take them as they settle.
-    Object& gains = statsDeltaList->Owner();
-    gameAnimator->Play(GameAnimation::Sequence()
-                           ->Scale(gains, Vec2::All(1.12f), Utils::QuickMotion)
-                           ->Scale(gains, Vec2::All(1), Utils::QuickMotion)
-                           ->Execute(*this, &SoulController::PlayUpdateStatsAnimation));
+    statsMovementStarterAnimation->SetEnabled(true);
     PlayUpdateTextAnimation(levelView->TmpText(),
                             [this, tier = info.tierIndex + 1] { levelView->SetArgs({tier}); });
 }

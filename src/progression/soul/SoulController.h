@@ -11,6 +11,7 @@
 #include "presentation/popup/PopupController.h"
 #include "presentation/text/LocalizedText.h"
 #include "presentation/tween/GameAnimator.h"
+#include "progression/dragdrop/Movement.h"
 #include "progression/views/InventoryItem.h"
 #include "progression/views/StarsComponent.h"
 #include "progression/views/StatList.h"
@@ -57,6 +58,8 @@ public:
     Handle<Object> maxTierView;
     Handle<StatList> statList;
     Handle<StatsDeltaList> statsDeltaList;
+    /// Sends the gains flying into the stats at a level-up; their arrival writes the new values.
+    Handle<MovementStarter> statsMovementStarterAnimation;
     Handle<StarsComponent> starsComponent;
     Handle<GameAnimator> gameAnimator;
     /// The bar's glow and the shine while the window is open.

@@ -3,6 +3,8 @@
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
 #include "presentation/popup/PopupScreen.h"
+#include "presentation/tween/Shortcuts.h"
+#include "progression/dragdrop/Movement.h"
 #include "progression/inventory/EquipmentEventsHandler.h"
 #include "progression/knowledge/KnowledgeScreens.h"
 #include "progression/knowledge/KnowledgeSlotComponent.h"
@@ -23,6 +25,8 @@ constexpr float ActionCell = 72;
 constexpr float SlotSize = 68;
 constexpr Color SoulGlow = Color::Rgb(0x7DF3FF);
 constexpr Color Gain = Color::Rgb(0x93E64E);
+constexpr TextStyle GainText = Theme::SmallLabel.Colored(Gain);
+constexpr float GainFlightSeconds = 0.35f;
 
 Node OrbView(SoulController& soul, const GameConfiguration& configuration, const SoulData& data) {
     Node orbs = Node().Size(0).At(Anchor::Centre, {0, 10});
@@ -102,6 +106,35 @@ std::vector<StatType> SoulStatTypes(const GameConfiguration& configuration) {
     return types;
 }
 
+/// At a level-up a copy of each gain flies into its stat, and the gain grows back in its place.
+MovementStarter& GainFlights(Object& rows, const StatsDeltaList& gains) {
+    auto& animator = rows.Add<GameAnimator>();
+    auto& starter = rows.Add<MovementStarter>();
+    starter.movementDuration = GainFlightSeconds;
+    starter.scaleDuration = Utils::QuickMotion;
+    starter.disableOnComplete = true;
+    for (const Handle<DeltaStatItemComponent>& row : gains.deltaStatComponents) {
+        Object& gain = row->deltaStatView->Owner();
+        auto& regrow = gain.Add<Scale>();
+        regrow.gameAnimator = animator;
+        auto& entry = gain.Add<MovementStarterEntry>();
+        // The gain itself stays where it is: a flight of no length never starts.
+        entry.movement = gain.Add<Movement>();
+        entry.scale = regrow;
+        entry.copy = [text = Handle<Label>(*row->deltaStatView),
+                      target = Handle<Object>(row->value->Owner())](Object& flying) {
+            ui::Label(Text::Literal(text->Text()), GainText).At(Anchor::Centre)(flying);
+            auto& movement = flying.Add<Movement>();
+            movement.target = target;
+            movement.destroyOnComplete = true;
+            flying.Add<MovementStarterEntry>().movement = movement;
+        };
+        starter.entries.emplace_back(entry);
+    }
+    starter.SetEnabled(false);
+    return starter;
+}
+
 Node Stats(SoulController& soul, const GameConfiguration& configuration) {
     Node heading = ui::Row({.gap = Theme::Gap}, ui::PaperSection(Text::Key("Soul.Stats")).Grow(),
                            ui::Label(Text::Key("Soul.PerLevel"), Theme::Caption.Colored(Theme::MutedOnPaper)));
@@ -117,6 +150,7 @@ Node Stats(SoulController& soul, const GameConfiguration& configuration) {
         }
         soul.statList = list;
         soul.statsDeltaList = gains;
+        soul.statsMovementStarterAnimation = GainFlights(column, gains);
     });
     return ui::Column({.gap = Theme::Gap}, std::move(heading), std::move(rows));
 }

@@ -155,6 +155,16 @@ TEST_F(BagTest, TheSlotsAreRebuiltFromTheTagsAtEachOpening) {
     EXPECT_FALSE(first->HasTag(ItemTag::Equipped));
 }
 
+TEST_F(BagTest, WhatIsPutOnAndTakenOffWhileTheBagIsClosedShowsWhenItOpens) {
+    Start();
+    const ItemPtr sword = Worn("WayfarerSword");
+    EquipmentEventsHandler::Instance(GetScene()).UnEquip(sword);
+    Worn("MoonbrookBlade");
+    Frame();
+    Open();
+    EXPECT_THAT(Slots(), ElementsAre("MoonbrookBlade", "-", "-", "-", "-", "-"));
+}
+
 TEST_F(BagTest, ASalePaysTheUnitsAndTheLevelsOnce) {
     Start();
     struct Case {
