@@ -37,6 +37,8 @@ void OfflineGameService::AnnounceRemoval(const Items& parts, bool saveState) {
 
 void OfflineGameService::UpgradeItem(Item& item, int levels) {
     item.level = SaturatingAdd(item.level, levels);
+    onItemUpgraded.Raise(item);
+    if (item.HasTag(ItemTag::Equipped)) HeroStatsEventsListener::Instance(*this).onHeroStatsChanged.Raise();
 }
 
 ItemPtr OfflineGameService::FuseItems(Items items) {
@@ -53,6 +55,7 @@ ItemPtr OfflineGameService::FuseItems(Items items) {
 
     for (const ItemPtr& item : items) RemoveItem(*item, true);
     AwardItem(*fused, false);
+    if (fused->HasTag(ItemTag::Equipped)) HeroStatsEventsListener::Instance(*this).onHeroStatsChanged.Raise();
     return fused;
 }
 

@@ -57,6 +57,8 @@ public:
     Event<const ItemPtr&> onItemAwarded;
     /// Once for each removed part, which has the uuid of its stack.
     Event<const ItemPtr&> onItemRemoved;
+    /// The stack has gained levels.
+    Event<const Item&> onItemUpgraded;
 
     Event<const HitResult&> onHit;
     Event<const KillResult&> onKill;
@@ -104,10 +106,10 @@ public:
     /// Takes the item's count from the stack with its uuid.
     void RemoveItem(const Item& item, bool saveState);
     void RemoveItems(std::string_view itemId, int count, bool saveState);
-    /// The price and the highest level are the caller's to check.
+    /// The price and the highest level are the caller's to check. A worn item's hero is rebuilt.
     void UpgradeItem(Item& item, int levels);
     /// Replaces the items by one of the first one's kind, a quality or, at the top, a star higher.
-    /// The bag holds a copy of the result.
+    /// The bag holds a copy of the result, which is worn if one of them was.
     ItemPtr FuseItems(Items items);
     /// The template's stats, grown by the item's quality, stars and level.
     ItemStats GetItemStats(const Item& item) const;

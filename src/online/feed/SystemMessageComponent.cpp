@@ -19,6 +19,8 @@ void SystemMessageComponent::SetMessage(SystemMessage message) {
 
 void SystemMessageComponent::OnEnable() {
     LManager::Instance(*this).onLanguageChanged.Add(*this, [this] { Render(); });
+    // The language may have changed while the line waited out of sight.
+    if (!_message.localizedNameKey.empty() || !_message.from.empty()) Render();
 }
 
 void SystemMessageComponent::OnDisable() {

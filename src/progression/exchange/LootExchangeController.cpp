@@ -43,24 +43,25 @@ void LootExchangeController::DrawOffers() {
 
 void LootExchangeController::Open() {
     UpdateView();
-    _itemListeners = {_rules.onItemAwarded.Add(*this, &LootExchangeController::UpdateItemsCount),
-                      _rules.onItemRemoved.Add(*this, &LootExchangeController::UpdateItemsCount)};
-    _timeListener = GameTimeController::Instance(*this).onTimeChanged.Add(
-        *this, &LootExchangeController::OnTimeChangedListener);
+    StopListening();
+    _rules.onItemAwarded.Add(*this, &LootExchangeController::UpdateItemsCount);
+    _rules.onItemRemoved.Add(*this, &LootExchangeController::UpdateItemsCount);
+    GameTimeController::Instance(*this).onTimeChanged.Add(*this, &LootExchangeController::OnTimeChangedListener);
     // The clock's next tick may be most of a second away.
     OnTimeChangedListener();
     PopupController::Open();
 }
 
 void LootExchangeController::Close() {
-    for (const ListenerId listener : _itemListeners) {
-        _rules.onItemAwarded.Remove(listener);
-        _rules.onItemRemoved.Remove(listener);
-    }
-    _itemListeners.clear();
-    GameTimeController::Instance(*this).onTimeChanged.Remove(_timeListener);
-    _timeListener = ListenerId::None;
+    StopListening();
     PopupController::Close();
+}
+
+// Each event numbers its listeners on its own, so they are removed by their owner rather than by number.
+void LootExchangeController::StopListening() {
+    _rules.onItemAwarded.Remove(*this);
+    _rules.onItemRemoved.Remove(*this);
+    GameTimeController::Instance(*this).onTimeChanged.Remove(*this);
 }
 
 void LootExchangeController::UpdateView() {

@@ -58,13 +58,12 @@ private:
     int OwnedCount(const std::string& itemId) const;
     bool CanAfford(const ExchangeItemDefinition& offer) const;
     void OpenItemDescription(const InventoryItem& cell) const;
+    void StopListening();
 
     OfflineGameService& _rules;
     std::vector<Handle<ExchangeItem>> _offerViews;
     std::map<int, Handle<ExchangeItem>> _exchangeItems;
     std::map<std::string, std::vector<OwnItemIndex>> _ownItems;
-    std::vector<ListenerId> _itemListeners;
-    ListenerId _timeListener = ListenerId::None;
 };
 
 }  // namespace quellmor

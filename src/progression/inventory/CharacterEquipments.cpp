@@ -1,5 +1,7 @@
 #include "progression/inventory/CharacterEquipments.h"
 
+#include <algorithm>
+
 #include "battle/fighters/BaseCharacter.h"
 #include "core/items/ItemLook.h"
 #include "core/util/Collections.h"
@@ -42,6 +44,12 @@ void CharacterEquipments::OnEnable() {
 }
 
 void CharacterEquipments::OnItemEquipped(const ItemPtr& item) {
+    // A costume has no slot, so the one of its kind that was worn makes way here.
+    if (Utils::IsCloth(*item)) {
+        for (const ItemPtr& worn : playerInventory->FindAllByType(item->itemType)) {
+            if (worn->HasTag(ItemTag::Equipped) && !Item::Equals(*worn, *item)) UnEquipItem(worn);
+        }
+    }
     const int wanted = item->HasTag(ItemTag::MultiSlot) ? 2 : 1;
     int filled = 0;
     for (const Handle<EquipmentSlot>& slot : slots) {
@@ -53,6 +61,30 @@ void CharacterEquipments::OnItemEquipped(const ItemPtr& item) {
         ++filled;
     }
     Equip(item);
+}
+
+void CharacterEquipments::OnItemAwarded(const ItemPtr& item) {
+    const bool shown = std::ranges::any_of(slots, [&item](const Handle<EquipmentSlot>& slot) {
+        return slot->Item() && Item::Equals(*slot->Item(), *item);
+    });
+    if (item->HasTag(ItemTag::Equipped) && !shown) OnItemEquipped(item);
+}
+
+void CharacterEquipments::OnItemRemoved(const ItemPtr& part) {
+    if (playerInventory->FindByUuid(part->uuid)) return;
+    bool emptied = false;
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (!slot->Item() || !Item::Equals(*slot->Item(), *part)) continue;
+        slot->Reset();
+        emptied = true;
+    }
+    if (emptied) Redress();
+}
+
+void CharacterEquipments::OnItemUpgraded(const Item& item) {
+    for (const Handle<EquipmentSlot>& slot : slots) {
+        if (slot->Item() && Item::Equals(*slot->Item(), item)) slot->UpdateView();
+    }
 }
 
 void CharacterEquipments::OnItemUnEquipped(const ItemPtr& item) {

@@ -51,6 +51,11 @@ public:
     void Redress();
     /// The next slot in order; its remove button takes off what it holds when tapped.
     void AddSlot(EquipmentSlot& slot);
+    /// What the forge does to worn items: a worn stack that arrives takes its slots, one that leaves the bag
+    /// empties them, and one that grows redraws them.
+    void OnItemAwarded(const ItemPtr& item);
+    void OnItemRemoved(const ItemPtr& part);
+    void OnItemUpgraded(const Item& item);
 
     void OnEnable() override;
 

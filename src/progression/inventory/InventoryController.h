@@ -32,6 +32,7 @@ public:
     Handle<InventoryItemSelection> inventoryItemSelection;
     /// The normal view shows what passes it; its options leave the cosmetic types out.
     Handle<FilterInventoryItemsController> filter;
+    Handle<Object> filterButton;
     Binding<RewardsWindow> rewardsController;
 
     void Open() override;

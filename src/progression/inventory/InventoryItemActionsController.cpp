@@ -20,6 +20,7 @@ constexpr std::string_view RandomNecklaceItem = "RandomNecklaceItem";
 void InventoryItemActionsController::UpdateItemActions(InventoryItem* cell) {
     if (!cell || !cell->Item() || cell->Item()->count < 1 || IsIgnored(*cell)) {
         EnableButtons(false, false, false);
+        unequipButton->Owner().SetActive(false);
         batchSellOptionsContainer->SetActive(false);
         return;
     }
@@ -31,7 +32,13 @@ void InventoryItemActionsController::UpdateItemActions(InventoryItem* cell) {
     const bool equip = wearable && !item.HasTag(ItemTag::Equipped);
     const bool sell = item.HasTag(ItemTag::Sellable);
     EnableButtons(equip, sell, CanUse(item));
-    if (sell) UpdateSellPrice(EquipmentEventsHandler::UnitsOf(item, _selectedBatchSellOption));
+    unequipButton->Owner().SetActive(Utils::IsCloth(item) && item.HasTag(ItemTag::Equipped));
+    // The amounts belong to a sale: with nothing to sell they have nothing to say.
+    if (sell) {
+        UpdateSellPrice(EquipmentEventsHandler::UnitsOf(item, _selectedBatchSellOption));
+    } else {
+        batchSellOptionsContainer->SetActive(false);
+    }
 }
 
 bool InventoryItemActionsController::IsIgnored(const InventoryItem& cell) const {
@@ -76,6 +83,10 @@ void InventoryItemActionsController::SellItem() {
 
 void InventoryItemActionsController::EquipItem(const ItemPtr& item) {
     if (item) EquipmentEventsHandler::Instance(*this).Equip(item);
+}
+
+void InventoryItemActionsController::UnEquipItem() {
+    if (_item && _item->HasTag(ItemTag::Equipped)) EquipmentEventsHandler::Instance(*this).UnEquip(_item);
 }
 
 bool InventoryItemActionsController::CanUse(const Item& item) const {

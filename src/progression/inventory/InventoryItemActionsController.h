@@ -35,6 +35,8 @@ public:
     Handle<Button> equipButton;
     Handle<Button> sellButton;
     Handle<Button> useButton;
+    /// Takes off a worn costume, which has no slot of its own to do it from.
+    Handle<Button> unequipButton;
     Handle<Label> priceView;
     std::vector<CurrencyIcon> currencyIcons;
     Handle<Object> batchSellOptionsContainer;
@@ -57,6 +59,7 @@ public:
     void SellItem();
     void EquipItem() { EquipItem(_item); }
     void EquipItem(const ItemPtr& item);
+    void UnEquipItem();
     void UseItem();
     void AwardRandomItemOfType(ItemType type);
 

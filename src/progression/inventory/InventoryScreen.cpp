@@ -132,17 +132,19 @@ Node HeroStats(Bag& bag) {
 Node Toolbar(Bag& bag) {
     Node filter = ui::Button("filter", "icons/filter", Text::Key("Bag.Filter"), Style::Secondary)
                       .OnClick(bag.filter, &FilterInventoryItemsController::Toggle);
-    Node costumes =
-        ui::Row({.gap = Theme::Gap}, ui::Label(Text::Key("Bag.Costumes"), Theme::PaperLabel),
-                ui::Switch("costumes").On(&Toggle::onValueChanged, bag.screen, [&screen = bag.screen](bool on) {
-                    if (on) {
-                        screen.ShowClothAndSelectFirst();
-                    } else {
-                        screen.HideClothAndSelectFirst();
-                    }
-                }));
-    return ui::Row({.gap = Theme::Gap}, std::move(filter).Height(Theme::TapTarget), ui::Spacer(),
-                   std::move(costumes))
+    // The filter sorts the gear; the costumes are a view of their own, which it leaves alone.
+    const auto view = [&screen = bag.screen](bool costumes) {
+        screen.filterButton->SetActive(!costumes);
+        if (costumes) {
+            screen.ShowClothAndSelectFirst();
+        } else {
+            screen.HideClothAndSelectFirst();
+        }
+    };
+    Node costumes = ui::Row({.gap = Theme::Gap}, ui::Label(Text::Key("Bag.Costumes"), Theme::PaperLabel),
+                            ui::Switch("costumes").On(&Toggle::onValueChanged, bag.screen, view));
+    return ui::Row({.gap = Theme::Gap}, std::move(filter).Height(Theme::TapTarget).Into(bag.screen.filterButton),
+                   ui::Spacer(), std::move(costumes))
         .Id("tools");
 }
 
@@ -259,7 +261,11 @@ Node Actions(Bag& bag) {
                            ui::Button("equip", Text::Key("Bag.Equip"), Style::Primary)
                                .Grow()
                                .Into(actions.equipButton)
-                               .OnClick(actions, [&actions] { actions.EquipItem(); }));
+                               .OnClick(actions, [&actions] { actions.EquipItem(); }),
+                           ui::Button("take-off", Text::Key("Bag.TakeOff"), Style::Secondary)
+                               .Grow()
+                               .Into(actions.unequipButton)
+                               .OnClick(actions, &InventoryItemActionsController::UnEquipItem));
     return ui::Column({.gap = Theme::Gap}, std::move(options), std::move(buttons)).Id("actions");
 }
 
@@ -341,20 +347,34 @@ void Bind(InventoryController& screen, CharacterEquipments& equipment, Inventory
     rules.onItemAwarded.Add(screen, &InventoryController::OnAwardItem);
     rules.onItemRemoved.Add(grid, &InventoryItemsCollection::OnItemRemoved);
     // The info and the actions follow what happens to the selected stack, by whoever's hand.
-    const auto follow = [&selection, &info, &actions](const ItemPtr& item) {
+    const auto follow = [&selection, &info, &actions](const std::string& uuid) {
         InventoryItem* selected = selection.selected.Get();
-        if (!selected || !selected->Item() || selected->Item()->uuid != item->uuid) return;
+        if (!selected || !selected->Item() || selected->Item()->uuid != uuid) return;
         info.UpdateView();
         actions.UpdateItemActions(selected);
     };
-    rules.onItemAwarded.Add(info, follow);
-    rules.onItemRemoved.Add(info, follow);
+    const auto arrivedOrLeft = [follow, &screen](const ItemPtr& item) {
+        follow(item->uuid);
+        if (item->HasTag(ItemTag::Equipped)) screen.UpdateHeroStats();
+    };
+    rules.onItemAwarded.Add(info, arrivedOrLeft);
+    rules.onItemRemoved.Add(info, arrivedOrLeft);
+    rules.onItemUpgraded.Add(info, [follow, &grid, &screen](const Item& item) {
+        if (InventoryItem* cell = grid.TryGetInventoryItem(item)) cell->UpdateView();
+        follow(item.uuid);
+        screen.UpdateHeroStats();
+    });
+    rules.onItemAwarded.Add(equipment, &CharacterEquipments::OnItemAwarded);
+    rules.onItemRemoved.Add(equipment, &CharacterEquipments::OnItemRemoved);
+    rules.onItemUpgraded.Add(equipment, &CharacterEquipments::OnItemUpgraded);
     grid.onInventoryItemAdded.Add(selection, &InventoryItemSelection::OnInventoryItemAdded);
     // The adapter hears of a removed selection before the selection moves on.
     grid.onInventoryItemRemoved.Add(adapter, &ItemSelectionAdapter::OnInventoryItemRemoved);
     grid.onInventoryItemRemoved.Add(selection, &InventoryItemSelection::OnInventoryItemRemoved);
-    adapter.onExistingItemSelected.Add(screen, [&screen](bool selected) {
-        if (!selected) screen.OnInventoryItemSelected(nullptr);
+    adapter.onExistingItemSelected.Add(screen, [&screen, &actions](bool selected) {
+        if (selected) return;
+        screen.OnInventoryItemSelected(nullptr);
+        actions.UpdateItemActions(nullptr);
     });
     selection.onInventoryItemSelected.Add(screen, &InventoryController::OnInventoryItemSelected);
     selection.onInventoryItemSelected.Add(info, [&info](InventoryItem* cell) { info.UpdateItemInfo(cell); });
@@ -364,7 +384,7 @@ void Bind(InventoryController& screen, CharacterEquipments& equipment, Inventory
 
     // Whatever is put on or taken off shows at once: on the figures, in the cells, the actions and the stats.
     auto& handler = EquipmentEventsHandler::Instance(screen);
-    const auto changed = [&screen, &grid, &selection, &actions](const ItemPtr& item) {
+    const auto putOnOrTakenOff = [&screen, &grid, &selection, &actions](const ItemPtr& item) {
         if (InventoryItem* cell = grid.TryGetInventoryItem(*item)) cell->UpdateView();
         if (selection.selected && selection.selected->Item() == item) {
             actions.UpdateItemActions(selection.selected.Get());
@@ -374,9 +394,9 @@ void Bind(InventoryController& screen, CharacterEquipments& equipment, Inventory
         HeroStatsEventsListener::Instance(screen).onHeroStatsChanged.Raise();
     };
     handler.onItemEquipped.Add(equipment, &CharacterEquipments::OnItemEquipped);
-    handler.onItemEquipped.Add(screen, changed);
+    handler.onItemEquipped.Add(screen, putOnOrTakenOff);
     handler.onItemUnEquipped.Add(equipment, &CharacterEquipments::OnItemUnEquipped);
-    handler.onItemUnEquipped.Add(screen, changed);
+    handler.onItemUnEquipped.Add(screen, putOnOrTakenOff);
 
     auto& purchases = PurchaseEventsListener::Instance(screen);
     purchases.onItemPurchased.Add(screen, &InventoryController::OnGameItemPurchased);

@@ -180,6 +180,25 @@ TEST_F(LootExchangeTest, OwningExactlyEnoughTradesOnceAndTwiceAsMuchTwice) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(LootExchangeTest, ClosingTheWindowLeavesEveryoneElsesListenersAlone) {
+    Load();
+    // So many listeners of others hear awards that the window's number among those of removals names one.
+    constexpr int Others = 60;
+    int heard = 0;
+    Object& other = Root().AddChild("other screens");
+    for (int listener = 0; listener < Others; ++listener)
+        Rules().onItemAwarded.Add(other, [&heard](const ItemPtr&) { ++heard; });
+    for (int round = 0; round < 2; ++round) {
+        OpenWindow();
+        window->Close();
+        Run(0.5);
+    }
+    Give(Offer().requiredItems.at(0).itemId, 3);
+    EXPECT_EQ(heard, Others);
+    // Nor does the closed window hear the bag any more.
+    EXPECT_EQ(View().playerItemsCount.at(0)->args, TextArguments{"0"});
+}
+
 TEST_F(LootExchangeTest, TheExchangeChecksTheBagEvenWhenTheButtonLetsItThrough) {
     Load();
     OpenWindow();

@@ -167,29 +167,78 @@ TEST_F(BagTest, WhatIsPutOnAndTakenOffWhileTheBagIsClosedShowsWhenItOpens) {
 
 TEST_F(BagTest, ASalePaysTheUnitsAndTheLevelsOnce) {
     Start();
+    // Each unit pays 10, and each level of the stack 50, once.
+    for (ItemUpgradeConfig& rule : configuration.itemUpgradeConfigs) rule.price = 50;
     struct Case {
         const char* id;
         int count;
         int level;
         BatchSellOptions option;
         int sold;
+        std::int64_t paid;
     };
     const Case cases[] = {
-        {"HealthPotion", 7, 0, BatchSellOptions::Ten, 7},
-        {"HealthPotion", 25, 0, BatchSellOptions::All, 25},
-        {"HealthPotion", 25, 0, BatchSellOptions::One, 1},
-        {"WayfarerSword", 1, 3, BatchSellOptions::One, 1},
+        {"HealthPotion", 7, 0, BatchSellOptions::Ten, 7, 70},
+        {"HealthPotion", 25, 0, BatchSellOptions::All, 25, 250},
+        {"HealthPotion", 25, 1, BatchSellOptions::One, 1, 60},
+        {"HealthPotion", 12, 1, BatchSellOptions::Ten, 10, 150},
+        {"WayfarerSword", 1, 3, BatchSellOptions::One, 1, 10 + 150},
     };
     for (const Case& sale : cases) {
         const ItemPtr item = Give(sale.id, sale.count);
         item->level = sale.level;
-        const std::int64_t levels = sale.level ? configuration.GetItemUpgradeConfig(*item).price * sale.level : 0;
+        item->sellPrice.amount = 10;
         const std::int64_t before = state.balanceGold;
         EquipmentEventsHandler::Instance(GetScene()).Sell(item, sale.option);
-        EXPECT_EQ(state.balanceGold - before, item->sellPrice.amount * sale.sold + levels) << sale.id;
+        EXPECT_EQ(state.balanceGold - before, sale.paid) << sale.id << " " << sale.count;
         EXPECT_EQ(Bag().GetItemsCount(sale.id), sale.count - sale.sold) << sale.id;
         Rules().RemoveItems(sale.id, sale.count, false);
     }
+}
+
+TEST_F(BagTest, TheBagFollowsWhatTheForgeDoesToWornItems) {
+    Open();
+    const ItemPtr sword = Worn("WayfarerSword");
+    bag->inventoryItemSelection->SelectItem(*Grid().TryGetInventoryItem(*sword));
+    const auto slotLevel = [this] {
+        const auto& slots = bag->Owner().GetInChildren<CharacterEquipments>()->slots;
+        return slots.front()->itemView->cell->figure->Text();
+    };
+
+    Rules().UpgradeItem(*sword, 4);
+    EXPECT_EQ(bag->itemInfo->inventoryItem->cell->figure->Text(), "5");
+    EXPECT_EQ(slotLevel(), "5");
+
+    const ItemPtr fused = Rules().FuseItems({sword, Give("WayfarerSword"), Give("WayfarerSword")});
+    ASSERT_EQ(Bag().FindById("WayfarerSword").size(), 1u);
+    const ItemPtr worn = Bag().FindById("WayfarerSword").front();
+    EXPECT_TRUE(worn->HasTag(ItemTag::Equipped));
+    EXPECT_EQ(bag->Owner().GetInChildren<CharacterEquipments>()->slots.front()->Item(), worn);
+    EXPECT_EQ(slotLevel(), "1");
+    EXPECT_EQ(bag->itemInfo->Item(), worn);
+}
+
+TEST_F(BagTest, NothingToSellLeavesNoSaleOnTheScreen) {
+    const ItemPtr potions = Give("HealthPotion", 12);
+    Open();
+    EXPECT_TRUE(Actions().batchSellOptionsContainer->Active());
+    Actions().SetAllBatchSellOption(true);
+    Actions().SellItem();
+    EXPECT_FALSE(Actions().sellButton->Owner().Active());
+    EXPECT_FALSE(Actions().batchSellOptionsContainer->Active());
+    EXPECT_TRUE(bag->emptyInfo->Active());
+}
+
+TEST_F(BagTest, ACostumeMakesWayForAnotherOfItsKindAndCanBeTakenOff) {
+    Open();
+    const ItemPtr first = Worn("FestivalHat");
+    const ItemPtr second = Worn("FestivalHat");
+    EXPECT_FALSE(first->HasTag(ItemTag::Equipped));
+    bag->inventoryItemSelection->SelectItem(*Grid().TryGetInventoryItem(*second));
+    ASSERT_TRUE(Actions().unequipButton->Owner().Active());
+    Actions().unequipButton->Click();
+    EXPECT_FALSE(second->HasTag(ItemTag::Equipped));
+    EXPECT_TRUE(Actions().equipButton->Owner().Active());
 }
 
 TEST_F(BagTest, SellingWhatIsWornTakesItOffFirst) {
