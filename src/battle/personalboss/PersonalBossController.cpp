@@ -1,11 +1,14 @@
 #include "battle/personalboss/PersonalBossController.h"
 
+#include <limits>
+
 #include "battle/fighters/BaseCharacter.h"
 #include "battle/spawning/TeamContexts.h"
 #include "core/events/EventHubs.h"
 #include "core/events/GameEventsHandler.h"
 #include "core/text/NumberText.h"
 #include "core/util/Rounding.h"
+#include "platform/base/Numbers.h"
 #include "presentation/gates/RequireStageAdapter.h"
 #include "presentation/text/LocalizedText.h"
 
@@ -181,11 +184,21 @@ void PersonalBossController::EndFight() {
     _rules.SaveGameState();
 
     RewardsWindow* window = rewardsController.Get();
-    if (window && !rewards.empty()) {
-        window->AwardItems(rewards, TiedTo(*this, [this] { Open(); }));
-    } else {
-        Open();
+    if (!window || rewards.empty()) return Open();
+    // Gold beyond an item's count comes as several gold items, and shows as the one sum it is.
+    std::int64_t gold = 0;
+    Items shown;
+    for (const ItemPtr& item : rewards) {
+        if (item->id == InventoryCollection::GoldInventoryItem) {
+            gold = SaturatingAdd(gold, std::int64_t{item->count});
+        } else {
+            shown.push_back(item);
+        }
     }
+    const auto back = TiedTo(*this, [this] { Open(); });
+    if (gold <= std::numeric_limits<int>::max()) return window->AwardItems(rewards, back);
+    window->AwardGold(gold, Quality::Legendary, shown.empty() ? back : std::function<void()>{});
+    if (!shown.empty()) window->AwardItems(shown, back);
 }
 
 }  // namespace quellmor

@@ -14,7 +14,6 @@ using Boss = PersonalBossController;
 constexpr const char* Look = "personal-boss";
 constexpr const char* LairLayers[] = {"landscape/lair-sky", "landscape/lair-crags", "landscape/lair-ground"};
 constexpr float FigureScale = 76;
-constexpr std::array ShownStats{StatType::Attack, StatType::Defense, StatType::Health};
 
 std::string Lowercase(std::string_view name) {
     std::string lower(name);
@@ -60,8 +59,8 @@ Node Health(Boss& boss) {
 }
 
 Node Stats(Boss& boss, const GameConfiguration& configuration) {
-    Node row = ui::Row({.gap = 6});
-    for (const StatType type : ShownStats) {
+    Node row = ui::Grid({.gap = 6, .columns = 3});
+    for (const StatType type : configuration.stats) {
         const StatDefinition& definition = configuration.FindStatDefinition(type);
         Node value = ui::Label({}, Theme::SmallLabel.Colored(definition.valueColor).Aligned(Align::End))
                          .Grow()

@@ -90,6 +90,40 @@ TEST_F(PersonalBossFightTest, AFallenBossPaysAndGrowsAndTheBattleComesBack) {
     EXPECT_TRUE(Boss().IsOpen());
 }
 
+/// Writes down what it is asked to show, and closes each showing at once.
+class ShownRewards final : public RewardsWindow, public Tracked {
+public:
+    std::vector<std::string> shown;
+
+    void AwardItems(const Items& items, std::function<void()> onClosed) override {
+        for (const ItemPtr& item : items) shown.push_back(item->id + " " + std::to_string(item->count));
+        if (onClosed) onClosed();
+    }
+    void AwardGems(std::int64_t, Quality, std::function<void()>) override {}
+    void AwardGold(std::int64_t amount, Quality, std::function<void()> onClosed) override {
+        shown.push_back("gold " + std::to_string(amount));
+        if (onClosed) onClosed();
+    }
+};
+
+TEST_F(PersonalBossFightTest, GoldBeyondAnItemsCountShowsAsOneSum) {
+    WeakBoss();
+    configuration.personalBossConfiguration.goldAmountDamageMultiplier = 1'000'000'000;
+    ShownRewards rewards;
+    Boss().rewardsController = rewards;
+    Load();
+    Give("BossTicket");
+    Run(1);
+    Boss().AttackBossClicked();
+    for (int second = 0; second < 30 && Boss().Fighting(); ++second) Run(1);
+    ASSERT_FALSE(Boss().Fighting());
+    const RewardItem& reward = configuration.personalBossConfiguration.killReward;
+    EXPECT_THAT(rewards.shown, testing::ElementsAre("gold 10000000000",
+                                                    reward.inventoryItemId + " " + std::to_string(reward.count)));
+    Run(1);
+    EXPECT_TRUE(Boss().IsOpen());
+}
+
 // As the stage boss does that the last kill before the fight had already called.
 TEST_F(PersonalBossFightTest, AStageThatTakesTheFightsPlaceEndsTheFight) {
     Load();
