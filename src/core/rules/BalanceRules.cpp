@@ -77,7 +77,8 @@ void OfflineGameService::PurchaseItem(const std::string& itemId, bool publishErr
                                       bool publishOnItemPurchasedEvent, bool publishPlaystreamEvent) {
     if (ItemSeller* shop = shopController.Get()) {
         shop->PurchaseItem(itemId, publishError, publishOnItemPurchasedEvent, publishPlaystreamEvent);
-    } else {
+    } else if (!std::exchange(_toldOfNoShop, true)) {
+        // The battle asks at every step while the hero is low; once is enough to know.
         Log::Warning("[OfflineGameService] There is no shop to buy {} from", itemId);
     }
 }

@@ -178,6 +178,7 @@ private:
     void AnnounceRemoval(const Items& parts, bool saveState);
 
     SaveLoop _saveLoop;
+    bool _toldOfNoShop = false;
 };
 
 }  // namespace quellmor
