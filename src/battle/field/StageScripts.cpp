@@ -125,6 +125,20 @@ ObjectTemplate DefaultStage(StageScene& scene, bool fresh) {
     };
 }
 
+/// The boss lands and both sides turn on each other; a won fight has its winner dance before the script goes on.
+void BossFight(Script& stage, Script& won, Script& lost, StageScene& scene) {
+    stage.Await(Calls(scene.bossArrival, &BossAppearAnimator::PlayAppearAnimation));
+    stage.Do([&scene] {
+        scene.audio.PlayOneShot("BossLand");
+        scene.attacks.PlayerAttackBoss();
+        scene.attacks.BossAttackPlayer();
+    });
+    Fight(stage, scene, scene.bossSide, won.Sequence(), lost.Sequence());
+    auto& dance = won.Add<PlayWinAnimationStep>();
+    dance.winnerContext = scene.heroSide;
+    dance.animationDuration = 1.6f;
+}
+
 /// The boss comes down, and the fight decides whether the stage is won.
 ObjectTemplate BossStage(StageScene& scene, bool retry) {
     return [&scene, retry](Object& object) {
@@ -149,17 +163,7 @@ ObjectTemplate BossStage(StageScene& scene, bool retry) {
         spawn.field = scene.field;
         OfflineGameService& rules = OfflineGameService::Instance(scene.field.GetScene());
         spawn.statsProvider = [&rules](CharacterStats& stats) { rules.ApplyStageBossStats(stats); };
-        stage.Await(Calls(scene.bossArrival, &BossAppearAnimator::PlayAppearAnimation));
-        stage.Do([&scene] {
-            scene.audio.PlayOneShot("BossLand");
-            scene.attacks.PlayerAttackBoss();
-            scene.attacks.BossAttackPlayer();
-        });
-        Fight(stage, scene, scene.bossSide, won.Sequence(), lost.Sequence());
-
-        auto& dance = won.Add<PlayWinAnimationStep>();
-        dance.winnerContext = scene.heroSide;
-        dance.animationDuration = 1.6f;
+        BossFight(stage, won, lost, scene);
         won.Do([&scene] {
             scene.levels.IncrementLevel();
             scene.audio.PlayOneShot("StageCleared");
@@ -202,18 +206,7 @@ ObjectTemplate PersonalBossStage(StageScene& scene, PersonalBossController& boss
         spawn.enemyContext = scene.bossSide;
         spawn.field = scene.field;
         spawn.statsProvider = [&boss](CharacterStats& stats) { boss.ApplyPersonalBossStats(stats); };
-        stage.Await(Calls(scene.bossArrival, &BossAppearAnimator::PlayAppearAnimation));
-        stage.Do([&scene] {
-            scene.audio.PlayOneShot("BossLand");
-            scene.attacks.PlayerAttackBoss();
-            scene.attacks.BossAttackPlayer();
-        });
-        Fight(stage, scene, scene.bossSide, won.Sequence(), lost.Sequence());
-
-        // Whoever is left standing has a moment before the battle comes back.
-        auto& dance = won.Add<PlayWinAnimationStep>();
-        dance.winnerContext = scene.heroSide;
-        dance.animationDuration = 1.6f;
+        BossFight(stage, won, lost, scene);
         won.Do([&boss] { boss.OnPersonalBossStageCompleted(); });
         auto& gloat = lost.Add<PlayWinAnimationStep>();
         gloat.winnerContext = scene.bossSide;
