@@ -104,7 +104,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     menu.navigation.push_back({.id = "soul",
                                .icon = "icons/soul",
                                .captionKey = "Menu.Soul",
-                               .stage = 5,
+                               .stage = SoulStage,
                                .window = &soul,
                                .open = [&soul] { soul.Open(); }});
     PersonalBossController& boss = AddPersonalBoss(root, rules, battle, ground);
@@ -116,11 +116,13 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                          .open = [&boss] { boss.Open(); },
                          .button = &boss.menuButton});
     KnowledgeSearchController& search = AddKnowledgeSearchScreen(root, rules);
+    const int searchStage = 6;
     soul.knowledgeItemsCollectionController->knowledgeSearch = search;
+    soul.knowledgeItemsCollectionController->searchStage = searchStage;
     menu.left.push_back({.id = "search",
                          .icon = "icons/key",
                          .captionKey = "Search.Menu",
-                         .stage = 6,
+                         .stage = searchStage,
                          .window = &search,
                          .open = [&search] { search.Open(); }});
     LootExchangeController& exchange = AddLootExchangeScreen(root, rules);

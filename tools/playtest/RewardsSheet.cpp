@@ -1,6 +1,7 @@
 #include "playtest/RewardsSheet.h"
 
 #include "core/rules/OfflineGameService.h"
+#include "economy/rewards/RewardItemComponent.h"
 #include "economy/rewards/RewardsScreen.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/text/LManager.h"
@@ -42,6 +43,25 @@ struct RewardsTriesPage final : Component {
     }
 };
 
+/// A claimed day, the day to claim and a day to come, as a list of daily rewards shows them.
+Node DailyRewards(Scene& scene) {
+    const GameConfiguration& configuration = OfflineGameService::Instance(scene).gameConfiguration;
+    const auto day = [&configuration](std::string id, std::string_view itemId, int count, RewardStatus status,
+                                      int number) {
+        ItemPtr reward = Item::Of(configuration.gameInventoryCollection.GetTemplate(itemId), count);
+        return ui::RewardItem(std::move(id), reward->icon,
+                              configuration.FindInventoryItemConfiguration(reward->quality).frame)
+            .Do([reward, status, number](Object& cell) {
+                cell.Require<RewardItemComponent>().UpdateView(reward, status, number);
+            });
+    };
+    return ui::Well(ui::Row({.gap = Theme::Padding, .justify = Align::Centre},
+                            day("day-claimed", "GemInventoryItem", 50, RewardStatus::Claimed, 1),
+                            day("day-available", "SoulSpark", 5, RewardStatus::Available, 2),
+                            day("day-coming", "GoldKey", 1, RewardStatus::None, 3))
+                        .Id("daily-rewards"));
+}
+
 Node Try(const char* id, const char* caption, RewardsTriesPage& page, void (RewardsTriesPage::*action)() const) {
     return ui::Button(id, Text::Literal(caption), Style::Secondary).Grow().OnClick(page, action);
 }
@@ -51,11 +71,12 @@ Node Try(const char* id, const char* caption, RewardsTriesPage& page, void (Rewa
 Node RewardsTries(Object& page) {
     auto& tries = page.Add<RewardsTriesPage>();
     tries.rewards = AddRewardsScreen(page, OfflineGameService::Instance(page.GetScene()).gameConfiguration);
-    return ui::Row({.gap = Theme::Gap}, Try("award-items", "Items", tries, &RewardsTriesPage::Items),
-                   Try("award-gems", "Gems", tries, &RewardsTriesPage::Gems),
-                   Try("award-gold", "Gold 5B", tries, &RewardsTriesPage::Gold),
-                   Try("award-row", "In a row", tries, &RewardsTriesPage::InARow),
-                   Try("language", "EN/RU", tries, &RewardsTriesPage::SwitchLanguage));
+    Node awards = ui::Row({.gap = Theme::Gap}, Try("award-items", "Items", tries, &RewardsTriesPage::Items),
+                          Try("award-gems", "Gems", tries, &RewardsTriesPage::Gems),
+                          Try("award-gold", "Gold 5B", tries, &RewardsTriesPage::Gold),
+                          Try("award-row", "In a row", tries, &RewardsTriesPage::InARow),
+                          Try("language", "EN/RU", tries, &RewardsTriesPage::SwitchLanguage));
+    return ui::Column({.gap = Theme::Gap}, DailyRewards(page.GetScene()), std::move(awards));
 }
 
 }  // namespace quellmor

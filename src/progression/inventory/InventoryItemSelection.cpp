@@ -16,17 +16,17 @@ void InventoryItemSelection::UpdateSelectables() {
     for (const auto& [uuid, cell] : inventoryItemsCollection->InventoryItems) {
         if (cell) OnInventoryItemAdded(*cell);
     }
-    if (!selected) SelectFirstVisible();
+    if (!selected && selectFirst) SelectFirstVisible();
 }
 
 void InventoryItemSelection::OnInventoryItemAdded(InventoryItem& cell) {
     if (!Owner().ActiveInScene()) return;
     if (Knows(cell)) {
-        if (!selected) SelectFirstVisible();
+        if (!selected && selectFirst) SelectFirstVisible();
         return;
     }
     Remember(cell);
-    if (selected) return;
+    if (selected || !selectFirst) return;
     const auto& cells = inventoryItemsCollection->InventoryItems;
     if (!cells.empty() && cells.begin()->second) OnItemSelected(&cells.begin()->second->Owner());
 }
@@ -36,7 +36,8 @@ void InventoryItemSelection::OnInventoryItemRemoved(InventoryItem& cell) {
     Selectables.erase(&cell.Owner());
     if (selected.Get() != &cell) return;
     selected = {};
-    SelectFirstVisible();
+    if (selectFirst) return SelectFirstVisible();
+    onInventoryItemSelected.Raise(nullptr);
 }
 
 void InventoryItemSelection::OnItemSelected(const Object* id) {
@@ -65,7 +66,7 @@ void InventoryItemSelection::KeepVisible() {
     if (selected && selected->Owner().Active()) return;
     Mark(selected.Get(), false);
     selected = {};
-    SelectFirstVisible();
+    if (selectFirst) SelectFirstVisible();
     if (!selected) onInventoryItemSelected.Raise(nullptr);
 }
 

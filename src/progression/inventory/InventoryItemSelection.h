@@ -11,6 +11,8 @@ class InventoryItemSelection final : public Component {
 public:
     bool resetOnEnable = true;
     bool updateOnEnable = true;
+    /// Chooses the first item whenever none is chosen. Off, the player does the choosing.
+    bool selectFirst = true;
     Handle<InventoryItem> selected;
     Handle<InventoryItemsCollection> inventoryItemsCollection;
     /// None when the last visible cell went.

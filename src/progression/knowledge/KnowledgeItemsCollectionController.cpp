@@ -2,6 +2,7 @@
 
 #include "battle/spawning/TeamContexts.h"
 #include "core/rules/OfflineGameService.h"
+#include "presentation/gates/RequireStageController.h"
 #include "progression/inventory/EquipmentEventsHandler.h"
 #include "progression/knowledge/KnowledgeSlotComponent.h"
 #include "progression/soul/SoulController.h"
@@ -55,6 +56,8 @@ void KnowledgeItemsCollectionController::ShowEmptyState() {
 
 void KnowledgeItemsCollectionController::OpenSearch() {
     if (!knowledgeSearch) return;
+    if (OfflineGameService::Instance(*this).gameState.stage < searchStage)
+        return RequireStageController::Instance(*this).PublishStageRequired(searchStage);
     Close();
     knowledgeSearch->Open();
 }

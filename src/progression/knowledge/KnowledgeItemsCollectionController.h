@@ -20,6 +20,8 @@ public:
     Handle<Object> emptyView;
     /// Where scrolls are found; the empty view offers to go there once it is set.
     Handle<PopupController> knowledgeSearch;
+    /// The search lets the player in from this stage, here as from its own button.
+    int searchStage = 0;
     Handle<Object> searchButton;
     /// The slot being filled.
     Handle<KnowledgeSlotComponent> knowledgeSlotComponent;

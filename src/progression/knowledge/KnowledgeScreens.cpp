@@ -180,7 +180,9 @@ Node UpgradeWindow(KnowledgeUpgradeController& upgrade, Chooser& chooser, Offlin
         auto& pool = object.Add<SceneObjectPool>();
         pool.maxPoolSize = 2;
         pool.viewTemplate = Node().Size(0).At(Anchor::Centre).Hidden().Do([](Object& burst) {
-            burst.Add<ParticleEffect>("knowledge-burst", ParticleEffect::Ending::Deactivate).unit = 1;
+            auto& effect = burst.Add<ParticleEffect>("knowledge-burst", ParticleEffect::Ending::Deactivate);
+            effect.unit = 1;
+            effect.onStopped.Add(effect, [&burst] { burst.Parent()->Require<SceneObjectPool>().Release(burst); });
         });
         upgrade.levelUpExplosionsPool = pool;
     });
@@ -218,6 +220,8 @@ KnowledgeWindows AddKnowledgeScreens(Object& parent, OfflineGameService& rules, 
     upgrade.inventoryItemsCollection = feedParts.grid;
     upgrade.inventoryItemSelection = feedParts.selection;
     upgrade.itemSelectionAdapter = feedParts.adapter;
+    // One tap on the button must not feed an item that the player never chose.
+    feedParts.selection->selectFirst = false;
     Bind(feedParts, rules, [&upgrade] { upgrade.ShowEmptyState(); });
 
     parent.AddChild("knowledge effects").Add<KnowledgeEffectNotice>(rules);

@@ -44,9 +44,15 @@ void SoulCharacter::OnSoulEvolved(const SoulCalculatedInfo& info) {
     ShowOrb(soulOrbs, info.tierIndex);
 }
 
+bool SoulCharacter::Unlocked() const {
+    return OfflineGameService::Instance(*this).gameState.stage >= requireStage;
+}
+
 void SoulCharacter::OnPlayerSpawned(PlayerContext& side) {
+    _side = side;
     PlayerAI* hero = side.playerAI.Get();
-    if (!hero) return;
+    // A new game may start below the stage again.
+    if (!hero || !Unlocked()) return Owner().SetActive(false);
     playerAI = *hero;
     positions = hero->soulDeltaPositions;
     _currentPositionIndex = 0;
@@ -55,6 +61,10 @@ void SoulCharacter::OnPlayerSpawned(PlayerContext& side) {
     Owner().SetActive(true);
     awaitStatus = TransitionStatus::Idle;
     transitionStatus = TransitionStatus::Idle;
+}
+
+void SoulCharacter::OnStageCompleted() {
+    if (!Owner().Active() && _side && Unlocked()) OnPlayerSpawned(*_side);
 }
 
 Vec2 SoulCharacter::PointAt(int index) const {

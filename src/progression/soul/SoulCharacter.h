@@ -54,6 +54,8 @@ public:
     /// The bubble takes this object's scale.
     Handle<Object> scaleOf;
     Handle<SoulController> soulController;
+    /// The figure keeps away until the player has reached this stage, where the soul's window opens.
+    int requireStage = 0;
 
     /// The points around the hero, relative to it.
     std::vector<Vec2> positions;
@@ -68,6 +70,8 @@ public:
 
     /// The hero is new: the figure goes with it.
     void OnPlayerSpawned(PlayerContext& side);
+    /// The stage that was cleared may be the one that lets the figure join the hero.
+    void OnStageCompleted();
     void OnSoulEvolved(const SoulCalculatedInfo& info);
 
     void OnEnable() override;
@@ -75,6 +79,7 @@ public:
     void OnFixedUpdate() override;
 
 private:
+    bool Unlocked() const;
     Vec2 PointAt(int index) const;
     Routine Move(Vec2 from, int to);
     Routine Rest(float seconds);
@@ -82,6 +87,8 @@ private:
 
     int _currentPositionIndex = 0;
     int _currentSpeechIndex = 0;
+    /// The side of the last hero, which the figure joins once it is unlocked.
+    Handle<PlayerContext> _side;
     ListenerId _evolved = ListenerId::None;
 };
 

@@ -1,4 +1,5 @@
 #include "battle/spawning/TeamContexts.h"
+#include "core/events/EventHubs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/SortingGroup.h"
 #include "platform/world/Sprite.h"
@@ -78,8 +79,11 @@ void AddSoulCompanion(Object& field, PlayerController& heroes, SoulController& s
     speech.position = SpeechPlace;
     companion.speechComponentContainer = speech;
 
+    companion.requireStage = SoulStage;
     figure.SetActive(false);
     heroes.onPlayerCreated.Add(companion, &SoulCharacter::OnPlayerSpawned);
+    StageEventsListener::Instance(field.GetScene())
+        .onStageCompleted.Add(companion, &SoulCharacter::OnStageCompleted);
 }
 
 }  // namespace quellmor

@@ -17,9 +17,12 @@ namespace {
 constexpr float FlightSeconds = 0.45f;
 constexpr float GlowFrom = 0.1f;
 
+/// The bar's figures stay whole up to the costs of the later tiers: "980/1000", not "1K/1K".
+constexpr NormalizationSettings BarFigures{.ThousandMinValue = 10000};
+
 std::string ProgressText(int experience, float levelCost) {
-    return FormatText("{0}/{1}", {Utils::Normalize(std::int64_t{experience}),
-                                  Utils::Normalize(static_cast<std::int64_t>(levelCost))});
+    return FormatText("{0}/{1}", {Utils::Normalize(std::int64_t{experience}, BarFigures),
+                                  Utils::Normalize(static_cast<std::int64_t>(levelCost), BarFigures)});
 }
 
 }  // namespace
@@ -187,6 +190,13 @@ Routine SoulController::PlayUpdateSliderValueAnimation() {
     _sliderRoutine = RoutineId::None;
 }
 
+// A fill still running belongs to the old tier: left alone, it would run on into the new tier's bar.
+void SoulController::StopBar() {
+    if (_sliderRoutine != RoutineId::None) StopRoutine(_sliderRoutine);
+    _sliderRoutine = RoutineId::None;
+    _sliderDeltaValue = 0;
+}
+
 void SoulController::OnSliderValueChanged(float) {
     effects[0]->Owner().SetActive(levelSlider->Fraction() > GlowFrom);
 }
@@ -223,6 +233,7 @@ void SoulController::Evolve() {
 
     _rules.RemoveItems(inventoryItems[1]->Item()->id, required, true);
     soulData.totalEvolutionItemsSpent = SaturatingAdd(soulData.totalEvolutionItemsSpent, required);
+    StopBar();
     _soulInfo = soulData.GetSoulCalculatedInfo(gameConfiguration);
     Save();
 

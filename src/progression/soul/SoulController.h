@@ -128,6 +128,7 @@ private:
     void ShowLock(KnowledgeSlotComponent& slot, std::size_t tier) const;
     void PlayUpdateTextAnimation(Graphic& text, GameAnimation::Action action);
     Routine PlayUpdateSliderValueAnimation();
+    void StopBar();
     void PlayLevelUpAnimation(const SoulCalculatedInfo& info);
     void RebuildHeroStats() const;
     void Save() const { _rules.SaveGameState(); }

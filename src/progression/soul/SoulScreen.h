@@ -7,6 +7,9 @@ namespace quellmor {
 
 class PlayerController;
 
+/// The stage from which the soul's window opens and its figure goes with the hero.
+inline constexpr int SoulStage = 5;
+
 /// Adds the soul window, closed, with the two knowledge windows that open from its slots.
 SoulController& AddSoulScreens(Object& parent, OfflineGameService& rules);
 

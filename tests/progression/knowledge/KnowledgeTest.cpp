@@ -1,3 +1,5 @@
+#include "battle/spawning/TeamContexts.h"
+#include "presentation/popup/PopupScreen.h"
 #include "progression/inventory/EquipmentEventsHandler.h"
 #include "progression/soul/SoulFixture.h"
 
@@ -77,11 +79,98 @@ TEST_F(KnowledgeTest, TheRemoveButtonTakesTheScrollOutOfItsSlotAndOffTheHero) {
     const ItemPtr scroll = GiveScroll();
     PutIn(1, scroll);
     Soul().OnKnowledgeSlotDelete(Slot(1));
-    EXPECT_TRUE(scroll->tags.empty() || !scroll->HasTag(ItemTag::Equipped));
+    EXPECT_FALSE(scroll->HasTag(ItemTag::Equipped));
     EXPECT_FALSE(scroll->HasTag(ItemTag::Slot_1));
     EXPECT_EQ(Slot(1).Item(), nullptr);
     EXPECT_TRUE(Slot(1).addButton->Owner().Active());
     EXPECT_TRUE(Rules().CreatePlayerStats().effectTriggers.empty());
+}
+
+TEST_F(KnowledgeTest, TheLivingHeroFeelsEachChangeOfItsScrollsAndItsSoulAtOnce) {
+    auto& side = Root().AddChild("hero side").Add<PlayerContext>();
+    auto& hero = Root().AddChild("hero").Add<PlayerAI>();
+    hero.stats = Rules().CreatePlayerStats();
+    side.playerAI = hero;
+    const auto rage = [&hero] {
+        const auto& triggers = hero.stats.effectTriggers;
+        return triggers.empty() ? 0.0f : triggers.front().properties.at(0).value;
+    };
+
+    const ItemPtr scroll = GiveScroll();
+    PutIn(0, scroll);
+    EXPECT_FLOAT_EQ(rage(), 0.25f);
+    const ItemPtr food = GiveScroll();
+    state.soulData.GetKnowledgeData(food->uuid, true)->totalExperience = 75;
+    OpenStudy(0);
+    Feed(food);
+    EXPECT_FLOAT_EQ(rage(), 0.25f + 0.125f);
+    Study().Close();
+    Soul().OnKnowledgeSlotDelete(Slot(0));
+    EXPECT_FLOAT_EQ(rage(), 0);
+
+    // A spark that fills the level of the soul.
+    const float attack = hero.stats.attack;
+    state.soulData.totalExperience = 450;
+    Stack("SoulSpark", 1);
+    OpenSoul();
+    Soul().Enhance();
+    Run(2);
+    EXPECT_FLOAT_EQ(hero.stats.attack, attack + 2);
+}
+
+TEST_F(KnowledgeTest, TheStudyOpensWithNothingChosenAndAsksForAChoice) {
+    const ItemPtr scroll = GiveScroll();
+    PutIn(0, scroll);
+    const ItemPtr page = Give("Page", 1);
+    const ItemPtr spare = GiveScroll();
+    OpenStudy(0);
+    EXPECT_EQ(Study().inventoryItemSelection->selected.Get(), nullptr);
+    EXPECT_FALSE(Study().expIncrementPerUpgradeText->Owner().Active());
+    Study().Upgrade();
+    EXPECT_THAT(errors, ElementsAre("Choose an item first"));
+    EXPECT_EQ(page->count, 1);
+
+    Study().inventoryItemSelection->SelectItem(*Study().inventoryItemsCollection->TryGetInventoryItem(*page));
+    EXPECT_THAT(Texts("study/gain"), ElementsAre("+10"));
+    Study().Upgrade();
+    EXPECT_EQ(Experience(scroll), 10);
+    // The stack is used up, and the choice does not pass on to the spare scroll.
+    EXPECT_EQ(Study().inventoryItemSelection->selected.Get(), nullptr);
+    EXPECT_FALSE(Study().expIncrementPerUpgradeText->Owner().Active());
+    Study().Upgrade();
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_NE(Bag().FindByUuid(spare->uuid), nullptr);
+}
+
+TEST_F(KnowledgeTest, LevelBurstsGoBackToTheirPool) {
+    PutIn(0, GiveScroll());
+    const SceneObjectPool& pool = *Study().levelUpExplosionsPool;
+    for (int opening = 0; opening < 4; ++opening) {
+        OpenStudy(0);
+        Study().Close();
+        Run(2);
+    }
+    EXPECT_EQ(pool.FreeCount(), 1);
+    EXPECT_EQ(pool.Owner().ChildCount(), 1);
+}
+
+TEST_F(KnowledgeTest, ThePickersWayToTheSearchKeepsTheSearchsStage) {
+    auto& search = Root().AddChild("search").Add<PopupController>();
+    search.Owner().Spawn(ui::Popup(search, "search", Text::Literal("Search"), ui::Node().Size(40)));
+    Picker().knowledgeSearch = search;
+    Picker().searchStage = 6;
+    state.stage = 5;
+    Soul().OnKnowledgeSlotClicked(Slot(0));
+    Run(1);
+    Tap("scrolls/empty/search");
+    EXPECT_THAT(errors, ElementsAre("Unlocks at stage 6"));
+    EXPECT_TRUE(Picker().IsOpen());
+    EXPECT_FALSE(search.IsOpen());
+
+    state.stage = 6;
+    Tap("scrolls/empty/search");
+    EXPECT_FALSE(Picker().IsOpen());
+    EXPECT_TRUE(search.IsOpen());
 }
 
 TEST_F(KnowledgeTest, AScrollEquippedFromTheBagTakesAFreeOpenSlotOrIsTakenOffAgain) {

@@ -1,4 +1,5 @@
 #include "battle/spawning/TeamContexts.h"
+#include "core/events/EventHubs.h"
 #include "progression/soul/SoulCharacter.h"
 #include "progression/soul/SoulFixture.h"
 
@@ -103,6 +104,36 @@ TEST_F(SoulTest, EvolvingTakesTheCrystalsFromTheStacksInOrderAndOpensTheNextTier
     EXPECT_THAT(Texts("soul/tier"), ElementsAre("Tier 2"));
 }
 
+TEST_F(SoulTest, AnEvolutionStopsTheFillThatTheOldTierStillRan) {
+    Data().totalExperience = 250;
+    Stack("SoulSpark", 1);
+    Stack("SoulCrystal", 60);
+    OpenSoul();
+    Soul().Enhance();
+    Run(0.5);
+    ASSERT_TRUE(Soul().BarRunning());
+    ASSERT_TRUE(Soul().SoulInfo().requireEvolution);
+
+    Soul().Evolve();
+    EXPECT_FALSE(Soul().BarRunning());
+    Run(2);
+    EXPECT_FLOAT_EQ(Bar().Value(), 0);
+    EXPECT_FLOAT_EQ(Bar().maxValue, 200);
+    EXPECT_EQ(Soul().starsComponent->LitCount(), 0);
+    EXPECT_THAT(Texts("soul/bar"), ElementsAre("0/200"));
+}
+
+TEST_F(SoulTest, TheBarWritesItsFiguresInFullBelowTenThousand) {
+    configuration.soulConfiguration.tierExperiencePerLevelList = {1000, 20000};
+    Data().totalExperience = 980;
+    OpenSoul();
+    EXPECT_THAT(Texts("soul/bar"), ElementsAre("980/1000"));
+    Data().totalExperience = 3000 + 12500;
+    Data().totalEvolutionItemsSpent = 60;
+    OpenSoul();
+    EXPECT_THAT(Texts("soul/bar"), ElementsAre("12.5K/20K"));
+}
+
 TEST_F(SoulTest, EvolvingPastTheLastTierShowsTheTopAndNoActions) {
     Data().totalExperience = 900;
     Data().totalEvolutionItemsSpent = 60;
@@ -204,6 +235,7 @@ protected:
 };
 
 TEST_F(SoulCompanionTest, TheFigureGoesWithEachNewHeroAndNeverStaysOnItsPoint) {
+    state.stage = SoulStage;
     EXPECT_FALSE(companion->Owner().Active());
     PlayerAI& first = NewHero({0, 0});
     EXPECT_TRUE(companion->Owner().Active());
@@ -221,6 +253,29 @@ TEST_F(SoulCompanionTest, TheFigureGoesWithEachNewHeroAndNeverStaysOnItsPoint) {
     first.stats.status = AliveStatus::Dead;
     PlayerAI& second = NewHero({5, 2});
     EXPECT_EQ(PointOf(second), 0);
+}
+
+TEST_F(SoulCompanionTest, TheFigureKeepsAwayUntilTheStageThatOpensTheSoul) {
+    const auto cleared = [this](int stage) {
+        state.stage = stage;
+        StageEventsListener::Instance(GetScene()).onStageCompleted.Raise();
+    };
+    state.stage = SoulStage - 1;
+    PlayerAI& hero = NewHero({0, 0});
+    Run(30);
+    EXPECT_FALSE(companion->Owner().Active());
+    EXPECT_FALSE(GetScene().Find<SpeechComponentAdapter>());
+
+    cleared(SoulStage);
+    EXPECT_TRUE(companion->Owner().Active());
+    EXPECT_EQ(PointOf(hero), 0);
+
+    // A new game starts below it again.
+    state.stage = 1;
+    NewHero({5, 2});
+    EXPECT_FALSE(companion->Owner().Active());
+    cleared(2);
+    EXPECT_FALSE(companion->Owner().Active());
 }
 
 TEST(SoulCompanion, APickLeavesOutThePointItStandsOn) {
