@@ -4,12 +4,16 @@
 
 #include "core/events/GameEventsHandler.h"
 #include "core/util/Collections.h"
+#include "platform/engine/Engine.h"
 #include "presentation/tween/SequenceAnimation.h"
 
 namespace quellmor {
 namespace {
 
 constexpr float BounceStep = 0.15f;
+/// What the window's frame, its ribbon and the stage's edge take from the stage's height. The window keeps one
+/// height whatever is selected or shown, and the grid takes what is left of it.
+constexpr float AroundContent = 160;
 
 /// A grant's value counts whole units; a fraction still gives one more.
 int UnitsOf(const GrantItem& grant) {
@@ -24,6 +28,7 @@ void InventoryController::OnCreate() {
 }
 
 void InventoryController::Open() {
+    content->EditPlacement().height = GetScene().GetEngine().viewport.StageSize().y - AroundContent;
     onOpenPopup.Raise();
     UpdateHeroStats();
     PopupController::Open();

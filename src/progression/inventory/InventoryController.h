@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/shop/CatalogItemCollection.h"
+#include "platform/ui/layout/Widget.h"
 #include "presentation/popup/PopupController.h"
 #include "presentation/rewards/RewardsWindow.h"
 #include "presentation/tween/GameAnimator.h"
@@ -24,6 +25,8 @@ public:
     Handle<InventoryItemInfo> itemInfo;
     /// Stands in the info's place while nothing is selected.
     Handle<Object> emptyInfo;
+    /// As tall as the stage lets it be, so that a taller screen shows more of the grid.
+    Handle<Widget> content;
     Handle<GameAnimator> gameAnimator;
     Handle<StatList> heroStats;
     const InventoryCollection* gameInventoryCollection = nullptr;

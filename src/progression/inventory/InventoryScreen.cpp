@@ -23,8 +23,6 @@ constexpr float SlotSize = 66;
 // The size of the hero in the field, whose pictures are then drawn already.
 constexpr float FigureScale = 100;
 constexpr float InfoCell = Theme::CellSize;
-/// Fixed, so that the window keeps its size whatever is selected or shown; the grid takes what is left.
-constexpr float ContentHeight = 800;
 constexpr float InfoHeight = 128;
 
 const std::vector<ItemType> ClothTypes{ItemType::ClothHelmet, ItemType::ClothBody,  ItemType::ClothSword,
@@ -320,7 +318,7 @@ Node FilterWindow(FilterInventoryItemsController& filter, const GameConfiguratio
 Node BagWindow(Bag& bag, PlayerContext& hero) {
     Node content = ui::Column({.gap = Theme::Gap}, Equipment(bag, hero), HeroStats(bag), Toolbar(bag), Grid(bag),
                               EmptyInfo().Into(bag.screen.emptyInfo), Info(bag), Actions(bag))
-                       .Height(ContentHeight);
+                       .Into(bag.screen.content);
     return ui::Popup(bag.screen, "bag", Text::Key("Bag.Title"), std::move(content));
 }
 
