@@ -93,7 +93,14 @@ void BlacksmithController::CompleteFuse(Items items) {
         for (const Handle<FuseItemSlot>& slot : slots) slot->ResetItem();
         return EndFuse();
     }
+    InventoryItemsCollection& grid = *blacksmithInventoryItemsCollection;
+    auto shown = std::exchange(grid.InventoryItemAddedInterceptor, [this](InventoryItem& cell) {
+        _fusedCell = cell;
+        cell.Owner().SetActive(false);
+        return false;
+    });
     fusedEquipmentController->SetFusedItem(rules.FuseItems(std::move(items)));
+    grid.InventoryItemAddedInterceptor = std::move(shown);
     for (const Handle<FuseItemSlot>& slot : slots) slot->ResetWithoutRemove();
     rules.SaveGameState();
 }
@@ -110,6 +117,7 @@ void BlacksmithController::OnAnimationEvent(std::string_view eventName) {
         if (auto* audio = GetScene().Find<AudioController>()) audio->PlayOneShot(hammerHitClipName);
     } else if (eventName == "FuseCompleted") {
         mainFuseOrb->SetActive(false);
+        RevealFusedCell();
         if (fusedEquipmentController->FusedItem()) {
             fusedEquipmentController->FusedEquipmentIconVisible();
         } else {
@@ -123,7 +131,14 @@ void BlacksmithController::OnFusedEquipmentControllerClosed() {
     if (std::exchange(_closeAfterResult, false)) PopupController::Close();
 }
 
+void BlacksmithController::RevealFusedCell() {
+    if (InventoryItem* cell = _fusedCell.Get())
+        blacksmithInventoryItemsCollection->inventoryItemAnimator->AddItem(*cell);
+    _fusedCell = {};
+}
+
 void BlacksmithController::EndFuse() {
+    RevealFusedCell();
     _fusing = false;
     _movingOrbsCount = 0;
     if (mainFuseOrb) mainFuseOrb->SetActive(false);

@@ -93,6 +93,8 @@ private:
     void BindToggles();
     void CompleteFuse(Items items);
     void EndFuse();
+    /// The fused item's cell stays out of sight until the hammer has made it.
+    void RevealFusedCell();
     /// The automation's one item of this step.
     void AutoStep();
     ItemPtr AutoUpgrade();
@@ -108,6 +110,7 @@ private:
     std::size_t _autoUpdateItemIndex = 0;
     std::size_t _autoFuseItemIndex = 0;
     Items _autoFuseItems;
+    Handle<InventoryItem> _fusedCell;
 };
 
 }  // namespace quellmor

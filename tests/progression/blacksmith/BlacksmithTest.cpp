@@ -251,8 +251,13 @@ TEST_F(BlacksmithTest, ThreeEpicsAtTheTopBecomeALegendaryWithAnEmptyRowOfStars) 
     Run(0.5);
     forge->Close();
     EXPECT_TRUE(forge->IsOpen()) << "the hammer is not to be left in mid-air";
-    Run(2.5);
     ASSERT_EQ(Bag().items.size(), 1u);
+    // The new item waits out of sight in the grid until the hammer has made it.
+    const InventoryItem* cell = forge->blacksmithInventoryItemsCollection->TryGetInventoryItem(*Bag().items.front());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->Owner().Active());
+    Run(2.5);
+    EXPECT_TRUE(cell->Owner().Active());
     const Item& fused = *Bag().items.front();
     EXPECT_EQ(fused.quality, Quality::Legendary);
     EXPECT_EQ(fused.starLevel, 0);
