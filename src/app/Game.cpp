@@ -37,8 +37,10 @@ std::string Game::StartServer(const GameOptions& options) {
 
 void Game::BuildScene(Object& root) {
     _content.configuration.UpdateData(_builtInValues);
-    BuildMainScene(root, _content, _state, _playFab, {_build, _google, _xsolla, _crashReporter, _y8});
+    BuildMainScene(root, _content, _state, _playFab,
+                   {_build, _google, _xsolla, _crashReporter, _y8, &_adsServices});
     AddTestSignInScreen(root, _google);
+    AddTestAdCard(root, _ads);
 }
 
 }  // namespace quellmor

@@ -5,10 +5,12 @@
 
 #include "core/content/GameContent.h"
 #include "core/state/GameState.h"
+#include "economy/ads/AdsScreens.h"
 #include "online/BuildSettings.h"
 #include "platform/accounts/PlayFabClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/sandbox/QuietSandboxes.h"
+#include "platform/sandbox/SandboxAds.h"
 #include "platform/sandbox/SandboxGoogleSignIn.h"
 #include "server/Server.h"
 
@@ -49,6 +51,8 @@ private:
     SandboxXsollaLogin _xsolla{_engine.replies};
     SandboxY8Portal _y8{_engine.replies};
     SandboxCrashReporter _crashReporter;
+    SandboxAds _ads{_engine.replies};
+    const AdsServices _adsServices{_ads, _ads, _ads, _ads, _ads};
 };
 
 }  // namespace quellmor

@@ -6,7 +6,17 @@
 #include "core/CoreComponents.h"
 #include "core/content/GameContent.h"
 #include "core/events/GameEventsHandler.h"
+#include "economy/ads/AdsScreens.h"
+#include "economy/boosters/BoosterScreen.h"
+#include "economy/offline/OfflineRewardScreen.h"
+#include "economy/online/BonusBoxScreen.h"
+#include "economy/online/OnlineRewardsScreen.h"
+#include "economy/premium/PremiumStatus.h"
+#include "economy/quests/QuestsScreen.h"
 #include "economy/rewards/RewardsScreen.h"
+#include "economy/roulette/RouletteScreen.h"
+#include "economy/shop/ShopScreen.h"
+#include "economy/speedup/SpeedupScreen.h"
 #include "online/ConnectionNotice.h"
 #include "online/feed/FeedScreen.h"
 #include "online/launch/LaunchScreen.h"
@@ -66,6 +76,33 @@ SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameCon
     return settings;
 }
 
+/// The settings own the mixer's levels, so an advertisement silences the game through them.
+class SettingsSoundMuting final : public Component, public SoundMuting {
+public:
+    explicit SettingsSoundMuting(SettingsController& settings) : _settings(settings) {}
+
+    Levels MuteSounds() override {
+        const SoundLevels levels = _settings.MuteSounds();
+        return {levels.effects, levels.primaryFeature, levels.music};
+    }
+    void UnMuteSounds(const Levels& levels) override {
+        _settings.UnMuteSounds({levels.effects, levels.primaryFeature, levels.music});
+    }
+
+private:
+    SettingsController& _settings;
+};
+
+/// None without advertising services.
+RewardedAdsController* AddAdvertisements(Object& root, OfflineGameService& rules, const OnlineServices& online,
+                                         SettingsController& settings, PlayerDeadController& death) {
+    if (!online.ads) return nullptr;
+    RewardedAdsController& ads = AddAds(root, rules.gameConfiguration, *online.ads, online.build.platform);
+    ads.settingsController = ads.Owner().Add<SettingsSoundMuting>(settings);
+    death.adsController = ads;
+    return &ads;
+}
+
 }  // namespace
 
 void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFab& playFab,
@@ -76,6 +113,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     Object& ground = AddMeadow(root);
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
     SettingsController& settings = AddAccounts(root, rules, content, online);
+    RewardedAdsController* ads = AddAdvertisements(root, rules, online, settings, battle.death);
     MainMenu menu;
     HeroController& hero = AddHeroScreens(root, rules, battle.heroSide);
     menu.navigation.push_back({.id = "hero",
@@ -107,6 +145,14 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                                .stage = SoulStage,
                                .window = &soul,
                                .open = [&soul] { soul.Open(); }});
+    ShopController& shop = AddShopScreens(root, rules);
+    if (ads) shop.adsController = *ads;
+    menu.navigation.push_back({.id = "shop",
+                               .icon = "icons/shop",
+                               .captionKey = "Menu.Shop",
+                               .stage = 2,
+                               .window = &shop,
+                               .open = [&shop] { shop.Open(); }});
     PersonalBossController& boss = AddPersonalBoss(root, rules, battle, ground);
     menu.left.push_back({.id = "boss",
                          .icon = "icons/skull",
@@ -132,7 +178,28 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                          .stage = 4,
                          .window = &exchange,
                          .open = [&exchange] { exchange.Open(); }});
-    boss.disabledObjects.emplace_back(AddMainScreen(root, settings, menu));
+    RouletteController& roulette = AddRouletteScreen(root, rules);
+    roulette.mutePrimaryFeatureSound = [&settings](bool mute) { settings.MutePrimaryFeatureSound(mute); };
+    menu.right.push_back({.id = "roulette",
+                          .icon = "icons/roulette",
+                          .captionKey = "Roulette.Menu",
+                          .stage = 3,
+                          .window = &roulette,
+                          .open = [&roulette] { roulette.Open(); }});
+    QuestsController& quests = AddQuestsScreen(root, rules, DefaultQuestCollection());
+    menu.right.push_back({.id = "quests",
+                          .icon = "icons/quests",
+                          .captionKey = "Quests.Menu",
+                          .stage = 2,
+                          .window = &quests,
+                          .open = [&quests] { quests.Open(); }});
+    Object& mainScreen = AddMainScreen(root, settings, menu);
+    boss.disabledObjects.emplace_back(mainScreen);
+    AddPremiumStatus(mainScreen, rules);
+    BoosterController& boosters = AddBoosterScreens(root, mainScreen, rules, battle.heroSide, 2);
+    if (ads) boosters.boosterInfoController->adsController = *ads;
+    root.GetScene().Require<InventoryItemActionsController>().speedupController =
+        AddSpeedup(root, mainScreen, rules);
     AddPersonalBossBadge(*boss.menuButton, boss);
     AddLoot(battle.field, rules, *bag.menuItem);
     auto& level = UserInfoController::Instance(root.GetScene());
@@ -143,10 +210,20 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     boss.rewardsController = AddRewardsScreen(root, rules.gameConfiguration);
     search.rewardsController = RewardsController::Instance(root.GetScene());
     exchange.rewardsController = RewardsController::Instance(root.GetScene());
+    roulette.rewardsController = RewardsController::Instance(root.GetScene());
     bag.rewardsController = RewardsController::Instance(root.GetScene());
     root.GetScene().Require<InventoryItemActionsController>().rewardsController =
         RewardsController::Instance(root.GetScene());
     forge.chatController = AddSystemFeed(root, rules);
+    OfflineRewardController& offline = AddOfflineRewardScreen(root);
+    offline.playerController = battle.heroes;
+    BonusBoxController& bonusBox = AddBonusBoxScreen(root, RewardsController::Instance(root.GetScene()));
+    root.GetScene().Require<InventoryItemActionsController>().bonusBoxController = bonusBox;
+    if (ads) {
+        offline.adsController = *ads;
+        bonusBox.adsController = *ads;
+    }
+    AddOnlineRewardsScreen(root).rewardsController = RewardsController::Instance(root.GetScene());
 }
 
 }  // namespace quellmor

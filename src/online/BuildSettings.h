@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Reflect.h"
+#include "presentation/views/PlatformBuildSupport.h"
 
 namespace quellmor {
 
@@ -14,7 +15,9 @@ struct BuildSettings {
     std::string privacyUrl;
     std::string communityUrl;
     std::string storeUrl;
-    QUELLMOR_FIELDS(playFabTitleId, termsUrl, privacyUrl, communityUrl, storeUrl)
+    /// The store or portal that this build is for.
+    Platform platform = Platform::GooglePlay;
+    QUELLMOR_FIELDS(playFabTitleId, termsUrl, privacyUrl, communityUrl, storeUrl, platform)
 
     /// An address that starts with "/" is a page of the server.
     static BuildSettings Load(const std::filesystem::path& file, std::string_view serverUrl);

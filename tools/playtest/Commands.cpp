@@ -5,6 +5,7 @@
 
 #include "battle/metrics/MetricsCalculator.h"
 #include "core/state/GameStateDto.h"
+#include "platform/audio/Mixer.h"
 #include "platform/base/Numbers.h"
 #include "platform/json/Records.h"
 #include "playtest/Launching.h"
@@ -104,6 +105,8 @@ void ExpectValue(const Json& actual, Words& words) {
 void Expect(Player& player, Words& words) {
     const std::string_view subject = words.Word();
     if (subject.starts_with('/')) return ExpectValue(At(SavedState(player), subject), words);
+    if (subject.starts_with('@'))
+        return ExpectValue(Json(player.GetEngine().services.mixer.Level(std::string(subject.substr(1)))), words);
     const SeenWidget seen = player.Find(subject);
     if (seen.text != words.Rest()) throw std::runtime_error(fmt::format("{} says \"{}\"", seen.name, seen.text));
 }

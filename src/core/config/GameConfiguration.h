@@ -62,6 +62,8 @@ struct GameConfiguration : GameConfigurationDto {
     float boosterAttackMultiplier = 0;
     float boosterDefenseMultiplier = 0;
     float boosterHealthMultiplier = 0;
+    /// The booster slots of the main screen, in their order.
+    std::vector<BoosterDefinition> boosterDefinitions;
     float premiumExpMultiplier = 0;
     float premiumGoldMultiplier = 0;
     float longPressButtonTimeThreshold = 0;
@@ -81,6 +83,8 @@ struct GameConfiguration : GameConfigurationDto {
     PersonalBossConfiguration personalBossConfiguration;
     ItemStats soulBaseStats;
     ItemStats soulStatsIncreasePerLevel;
+    /// What the shop sells.
+    CatalogItemCollection catalogItemCollection;
     QUELLMOR_FIELDS(wsEndpoint, saveGameState, gameServiceUrl, itemEffectIcons, itemEffectDefinitions,
                     itemEffectDataList, knowledgeSearchConfiguration, bossConfiguration, monsterConfiguration,
                     soulConfiguration, xSollaSandbox, xSollaInAppBrowserEnabled, testMode, autoCloseTimeOnDeathSec,
@@ -92,7 +96,7 @@ struct GameConfiguration : GameConfigurationDto {
                     stageBaseKills, stageBaseKillsMax, offlineRewards, gemsRespawnPrice, stageRespawnMaxAdsCount,
                     chanceRange, skillUpgradeBasePrice, skillCollection, itemUpgradeConfigs,
                     itemUpgradeStatMultipliers, boosterExpMultiplier, boosterGoldMultiplier,
-                    boosterAttackMultiplier, boosterDefenseMultiplier, boosterHealthMultiplier,
+                    boosterAttackMultiplier, boosterDefenseMultiplier, boosterHealthMultiplier, boosterDefinitions,
                     premiumExpMultiplier, premiumGoldMultiplier, longPressButtonTimeThreshold, longPressButtonSpeed,
                     inventoryItemSortingOrder, inventoryItemQualitySortingOrder, rouletteSettings,
                     duelConfiguration, controlPointConfiguration, soulSpeechConfiguration, monsterClasses,
@@ -100,7 +104,7 @@ struct GameConfiguration : GameConfigurationDto {
                     currentDayOverride, investmentPlans, growthPlanConfiguration, onlineRewardsConfiguration,
                     friendsConfiguration, speedupConfiguration, statDefinitions, chatQualityColors,
                     systemMessageLocalizedMessages, personalBossConfiguration, soulBaseStats,
-                    soulStatsIncreasePerLevel)
+                    soulStatsIncreasePerLevel, catalogItemCollection)
 
     void UpdateData(GameConfigurationDto remote);
 

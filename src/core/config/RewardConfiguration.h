@@ -66,6 +66,7 @@ struct SpeedupConfiguration {
 
 struct BoosterDefinition {
     BoosterType type{};
+    std::string localizedNameKey;
     std::string localizedDescriptionKey;
     std::int64_t duration = 0;
     std::int64_t price = 0;
@@ -73,8 +74,8 @@ struct BoosterDefinition {
     bool isStageMultiplied = false;
     std::string iconActive;
     std::string iconDisabled;
-    QUELLMOR_FIELDS(type, localizedDescriptionKey, duration, price, priceCurrency, isStageMultiplied, iconActive,
-                    iconDisabled)
+    QUELLMOR_FIELDS(type, localizedNameKey, localizedDescriptionKey, duration, price, priceCurrency,
+                    isStageMultiplied, iconActive, iconDisabled)
 };
 
 struct QuestDefinition {

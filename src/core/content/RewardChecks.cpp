@@ -84,6 +84,20 @@ void CheckRoulette(const GameConfiguration& configuration, Inspector& check) {
     for (const RouletteReward& reward : roulette.rewards) check.Positive(reward.amount);
 }
 
+void CheckBoosters(const GameConfiguration& configuration, Inspector& check) {
+    check.NotNegative(configuration.boostersFreeCount);
+    check.Unique(configuration.boosterDefinitions, &BoosterDefinition::type);
+    for (const BoosterDefinition& booster : configuration.boosterDefinitions) {
+        check.Positive(booster.duration, booster.price);
+        check.Require(booster.priceCurrency == GameCurrency::Gold || booster.priceCurrency == GameCurrency::Gem,
+                      booster.priceCurrency, "a booster is sold for gold or gems");
+        check.Text(booster.localizedNameKey);
+        check.Text(booster.localizedDescriptionKey, 1);
+        check.Picture(booster.iconActive);
+        check.Picture(booster.iconDisabled);
+    }
+}
+
 void CheckTopUp(const FirstTopUpConfig& offer, Inspector& check) {
     for (const ClassInventoryItemReward& reward : offer.classRewards) check.Reward(reward.itemId, reward.itemCount);
     for (const ItemCountEntry& reward : offer.extraRewards) check.Reward(reward);
@@ -109,8 +123,8 @@ void CheckOffers(const GameConfiguration& configuration, Inspector& check) {
 }  // namespace
 
 void CheckRewards(const GameConfiguration& configuration, Inspector& check) {
-    for (const auto part :
-         {CheckLoot, CheckExchange, CheckOfflineRewards, CheckOnlineRewards, CheckRoulette, CheckOffers})
+    for (const auto part : {CheckLoot, CheckExchange, CheckOfflineRewards, CheckOnlineRewards, CheckRoulette,
+                            CheckBoosters, CheckOffers})
         part(configuration, check);
 }
 

@@ -22,6 +22,7 @@ struct HitResult;
 struct KillResult;
 struct PlayFabError;
 struct XsollaError;
+struct OfflineRewards;
 
 /// The one rules service. Every change of a balance or of the bag goes through it: it changes the state,
 /// announces the outcome and asks for a save, so that screens can stay thin. Listeners run before the operation
@@ -84,6 +85,11 @@ public:
     void SaveGameStateToAccount(SaveLoop::Done done);
     /// Ends all saving until the scene is reloaded. Call it before wiping the state.
     void StopSaving();
+
+    // Time away, which the economy defines.
+
+    /// Carries the capped time away in the state until a claim; call it once, when the game has loaded.
+    OfflineRewards CalculateOfflineRewards();
 
     // Balances. Consuming never asks for a save; the caller does when its purchase is complete.
 

@@ -253,7 +253,8 @@ TEST_F(BlacksmithTest, ThreeEpicsAtTheTopBecomeALegendaryWithAnEmptyRowOfStars) 
     EXPECT_TRUE(forge->IsOpen()) << "the hammer is not to be left in mid-air";
     ASSERT_EQ(Bag().items.size(), 1u);
     // The new item waits out of sight in the grid until the hammer has made it.
-    const InventoryItem* cell = forge->blacksmithInventoryItemsCollection->TryGetInventoryItem(*Bag().items.front());
+    const InventoryItem* cell =
+        forge->blacksmithInventoryItemsCollection->TryGetInventoryItem(*Bag().items.front());
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->Owner().Active());
     Run(2.5);

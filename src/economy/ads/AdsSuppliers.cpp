@@ -1,0 +1,149 @@
+#include "economy/ads/AdsSuppliers.h"
+
+#include "core/rules/OfflineGameService.h"
+#include "platform/base/Log.h"
+
+namespace quellmor {
+namespace {
+
+LoadAdResultPtr NewResult(AdStatus status = AdStatus::Loading) {
+    return std::make_shared<LoadAdResult>(LoadAdResult{status});
+}
+
+/// Writes the attempt's end, once: a later callback of the same attempt changes nothing.
+void Settle(LoadAdResultPtr& result, AdStatus status) {
+    if (result && result->status == AdStatus::Loading) result->status = status;
+    result.reset();
+}
+
+}  // namespace
+
+void VideoAdsSupplier::Init() {
+    _gameId = onIPhone ? iOsGameId : androidGameId;
+    _service.Initialize(
+        _gameId, gameConfiguration.testMode, true,
+        {.onInitializationComplete =
+             TiedTo(*this, [] { Log::Info("[VideoAdsSupplier] OnInitializationComplete"); }),
+         .onInitializationFailed = TiedTo(*this, [](const std::string& error, const std::string& message) {
+             Log::Info("[VideoAdsSupplier] OnInitializationFailed {}: {}", error, message);
+         })});
+    _service.SetShowListener({
+        .onShowFailure =
+            TiedTo(*this, [this](const std::string&, const std::string& error,
+                                 const std::string& message) { Fail("OnShowFailure", error, message); }),
+        .onShowStart = TiedTo(
+            *this, [](const std::string& placement) { Log::Info("[VideoAdsSupplier] OnShowStart {}", placement); }),
+        .onShowComplete = TiedTo(*this, &VideoAdsSupplier::OnShowComplete),
+    });
+}
+
+LoadAdResultPtr VideoAdsSupplier::LoadAd() {
+    _loadAdResult = NewResult();
+    LoadAdResultPtr result = _loadAdResult;
+    _service.Load(Placement(),
+                  {.onAdLoaded = TiedTo(*this, &VideoAdsSupplier::OnAdLoaded),
+                   .onAdFailedToLoad = TiedTo(
+                       *this, [this](const std::string&, const std::string& error, const std::string& message) {
+                           Fail("OnAdFailedToLoad", error, message);
+                       })});
+    return result;
+}
+
+void VideoAdsSupplier::OnAdLoaded(const std::string& placement) {
+    Log::Info("[VideoAdsSupplier] OnAdLoaded {}", placement);
+    if (placement == Placement()) _service.Show(placement);
+}
+
+void VideoAdsSupplier::Fail(std::string_view callback, const std::string& error, const std::string& message) {
+    Log::Info("[VideoAdsSupplier] {} {}: {}", callback, error, message);
+    Settle(_loadAdResult, AdStatus::FailedToLoad);
+}
+
+// A skipped advertisement was still watched for a while, so it earns the reward; a failed one was not seen.
+void VideoAdsSupplier::OnShowComplete(const std::string& placement, AdShowResult result) {
+    Log::Info("[VideoAdsSupplier] OnShowComplete {} {}", placement,
+              result == AdShowResult::Finished  ? "Finished"
+              : result == AdShowResult::Skipped ? "Skipped"
+                                                : "Failed");
+    Settle(_loadAdResult, result == AdShowResult::Failed ? AdStatus::FailedToLoad : AdStatus::Completed);
+}
+
+LoadAdResultPtr CrazyGamesAdsSupplier::LoadAd() {
+    _loadAdResult = NewResult();
+    LoadAdResultPtr result = _loadAdResult;
+    _portal.RequestAd(CrazyGamesAds::AdType::Rewarded,
+                      {.adStarted = TiedTo(*this, [] { Log::Info("[CrazyGamesAdsSupplier] adStarted"); }),
+                       .adFinished = TiedTo(*this, [this] { Settle(_loadAdResult, AdStatus::Completed); }),
+                       .adError = TiedTo(*this, [this](const std::string& error) {
+                           Log::Info("[CrazyGamesAdsSupplier] adError {}", error);
+                           Settle(_loadAdResult, AdStatus::FailedToLoad);
+                       })});
+    return result;
+}
+
+LoadAdResultPtr GamePixAdSupplier::LoadAd() {
+    _loadAdResult = NewResult();
+    LoadAdResultPtr result = _loadAdResult;
+    _portal.RewardAd(TiedTo(*this, [this] { Settle(_loadAdResult, AdStatus::Completed); }),
+                     TiedTo(*this, [this] { Settle(_loadAdResult, AdStatus::FailedToLoad); }));
+    return result;
+}
+
+void GameDistributionAdSupplier::OnCreate() {
+    Log::Info("[GameDistribution] Awake");
+    const auto logged = [this](const char* line) { return TiedTo(*this, [line] { Log::Info("{}", line); }); };
+    _portal.SetCallbacks({
+        .onResumeGame = logged("[GameDistribution] OnResumeGame"),
+        .onPauseGame = logged("[GameDistribution] OnPauseGame"),
+        .onPreloadRewardedVideo = TiedTo(
+            *this,
+            [](int progress) { Log::Info("[GameDistribution] OnPreloadRewardedVideo progress={}", progress); }),
+        .onRewardGame = logged("[GameDistribution] OnRewardGame"),
+        .onRewardedVideoSuccess = TiedTo(*this,
+                                         [this] {
+                                             Log::Info("[GameDistribution] OnRewardedVideoSuccess");
+                                             Settle(_loadAdResult, AdStatus::Completed);
+                                         }),
+        .onRewardedVideoFailure = TiedTo(*this,
+                                         [this] {
+                                             Log::Info("[GameDistribution] OnRewardedVideoFailure");
+                                             Settle(_loadAdResult, AdStatus::FailedToLoad);
+                                         }),
+    });
+}
+
+LoadAdResultPtr GameDistributionAdSupplier::LoadAd() {
+    Log::Info("[GameDistribution] LoadAd");
+    _loadAdResult = NewResult();
+    LoadAdResultPtr result = _loadAdResult;
+    _portal.ShowRewardedAd();
+    return result;
+}
+
+void GameMonetizeAdSupplier::OnCreate() {
+    _lastLoadTime = Now() - adsInterval;
+    _portal.SetPauseGameCallback(TiedTo(*this, &GameMonetizeAdSupplier::OnPauseGame));
+}
+
+LoadAdResultPtr GameMonetizeAdSupplier::LoadAd() {
+    if (Now() - _lastLoadTime < adsInterval) {
+        OfflineGameService::Instance(*this).PublishError(IntervalError);
+        return NewResult(AdStatus::FailedToLoad);
+    }
+    _loadAdResult = NewResult();
+    LoadAdResultPtr result = _loadAdResult;
+    _portal.ShowAd();
+    return result;
+}
+
+void GameMonetizeAdSupplier::OnPauseGame() {
+    _portal.SetResumeGameCallback(TiedTo(*this, &GameMonetizeAdSupplier::OnResumeGame));
+}
+
+void GameMonetizeAdSupplier::OnResumeGame() {
+    _lastLoadTime = Now();
+    _portal.SetResumeGameCallback({});
+    Settle(_loadAdResult, AdStatus::Completed);
+}
+
+}  // namespace quellmor

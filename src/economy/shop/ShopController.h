@@ -1,0 +1,80 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "battle/death/AdsController.h"
+#include "core/shop/CatalogItemCollection.h"
+#include "core/shop/ItemSeller.h"
+#include "core/text/Localization.h"
+#include "core/util/Binding.h"
+#include "economy/shop/BatchPurchaseController.h"
+#include "economy/shop/CatalogItemComponent.h"
+#include "presentation/popup/PopupController.h"
+
+namespace quellmor {
+
+class OfflineGameService;
+
+/// The shop window. Its cards sell catalogue items for gold, gems or a rewarded advertisement, each within the
+/// item's daily limit of that currency. A purchase only takes the price; what it grants is given by the listeners
+/// of the purchase events.
+class ShopController final : public PopupController, public ItemSeller {
+public:
+    /// The most units that one tap offers to buy.
+    static constexpr int MaxBatchCount = 20;
+
+    explicit ShopController(OfflineGameService& gameService);
+
+    OfflineGameService& gameService;
+    const CatalogItemCollection& itemCollection;
+    Binding<AdsController> adsController;
+    /// The cards, in the order of the window.
+    std::vector<Handle<CatalogItemComponent>> components;
+    Handle<BatchPurchaseController> batchPurchaseController;
+
+    void Open() override;
+    /// Throws std::invalid_argument for an id that the catalogue lacks.
+    const GameStoreItem& GetStoreItem(const std::string& id) const;
+    void UpdateCatalogItemComponents();
+    void ResetShopLimits();
+    void OnLanguageChanged(Language language);
+
+    void OnAdsPurchase(CatalogItemComponent& card);
+    void OnGoldPurchase(CatalogItemComponent& card);
+    void OnGemPurchase(CatalogItemComponent& card) { OnGemPurchase(card.Item()); }
+    void OnGemPurchase(const GameStoreItem& item);
+
+    void PurchaseGoldItem(const CatalogItemComponent& card, int count, bool publishError,
+                          bool publishOnItemPurchasedEvent, bool publishPlaystreamEvent);
+    void PurchaseGemItem(const GameStoreItem& item, int count, bool publishError, bool publishOnItemPurchasedEvent,
+                         bool publishPlaystreamEvent);
+    /// One unit for gold; used by the battle's automatic potion buying.
+    void PurchaseItem(const std::string& itemId, bool publishError, bool publishOnItemPurchasedEvent,
+                      bool publishPlaystreamEvent) override;
+    void ItemPurchased(const GameStoreItem& item, bool publishOnItemPurchasedEvent, bool publishPlayStreamEvent);
+
+    /// As many as the balance pays for and today's limit leaves, and at least one.
+    int GetMaxAvailableItemsCountForPurchase(const GameStoreItem& item, GameCurrency currency) const;
+    /// Refuses, and says so, once today's limit is used up; limitValue is then the limit, else the count so far.
+    bool TryConsumePurchaseLimit(const GameStoreItem& item, GameCurrency currency, int& limitValue) const;
+    void UpdateComponentPurchaseLimit(const GameStoreItem& item, int current, GameCurrency currency);
+
+    /// Maps the cards by their items' ids and binds their buttons; called once the cards are made.
+    void BindComponents();
+    void OnCreate() override;
+
+private:
+    /// A card's buttons act once in a frame, so a double tap cannot pay twice.
+    bool TakeTap();
+    void Show(CatalogItemComponent& card, GameStoreItem item) const;
+    void Purchase(const GameStoreItem& item, int count, GameCurrency currency, bool publishError,
+                  bool publishOnItemPurchasedEvent, bool publishPlaystreamEvent, const CatalogItemComponent* card);
+    void PublishPurchaseEvent(const std::string& productId, int count, bool publishPlaystreamEvent);
+
+    std::vector<std::pair<std::string, Handle<CatalogItemComponent>>> _catalogItems;
+    bool _tappedThisFrame = false;
+};
+
+}  // namespace quellmor
