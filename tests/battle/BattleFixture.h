@@ -12,6 +12,7 @@
 #include "core/content/GameContent.h"
 #include "presentation/PresentationComponents.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 
@@ -21,7 +22,7 @@ namespace quellmor {
 class BattleFixture : public GameTest {
 protected:
     BattleFixture() {
-        static const GameContent content = LoadContent(ContentFolder());
+        const GameContent& content = OwnContent();
         configuration = content.configuration;
         localization = content.localization;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });

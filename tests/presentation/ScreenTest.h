@@ -8,6 +8,7 @@
 #include "presentation/PresentationComponents.h"
 #include "presentation/kit/Basics.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 
@@ -18,7 +19,7 @@ using testing::IsEmpty;
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
-        static const Localization texts = LoadContent(ContentFolder()).localization;
+        static const Localization texts = OwnContent().localization;
         localization = texts;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });
         Load();

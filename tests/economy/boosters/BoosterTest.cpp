@@ -8,6 +8,7 @@
 #include "platform/ui/WidgetSurvey.h"
 #include "presentation/PresentationComponents.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -34,7 +35,7 @@ public:
 class BoosterTest : public GameTest {
 protected:
     BoosterTest() {
-        static const Localization texts = LoadContent(ContentFolder()).localization;
+        static const Localization texts = OwnContent().localization;
         localization = texts;
         configuration.boostersFreeCount = 3;
         const auto booster = [](BoosterType type, std::int64_t price, GameCurrency currency, bool staged) {

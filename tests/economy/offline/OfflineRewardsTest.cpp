@@ -2,6 +2,7 @@
 #include "economy/offline/OfflineRewardScreen.h"
 #include "economy/offline/OfflineRewardsCalculator.h"
 #include "presentation/ScreenTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -51,7 +52,7 @@ TEST(OfflineRewardsCalculatorTest, TurnsTheTimeAwayAndTheCarriedSecondsIntoCappe
 }
 
 TEST(OfflineRewardsCalculatorTest, AFullCapOfTheGamesOwnRowsDropsAHandfulOfLoot) {
-    const GameConfiguration configuration = LoadContent(ContentFolder()).configuration;
+    const GameConfiguration& configuration = OwnContent().configuration;
     EXPECT_LT(configuration.offlineTimeRangeSec.max, 24 * 3600);
     TestGame game;
     game.configuration.offlineTimeRangeSec = configuration.offlineTimeRangeSec;

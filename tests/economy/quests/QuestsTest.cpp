@@ -4,17 +4,13 @@
 #include "economy/quests/QuestEventHandler.h"
 #include "economy/quests/QuestsScreen.h"
 #include "presentation/ScreenTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-const GameContent& Content() {
-    static const GameContent content = LoadContent(ContentFolder());
-    return content;
-}
 
 QuestDefinition Definition(std::string id, GrantItemType grant = GrantItemType::Item) {
     return {.id = id,
@@ -34,8 +30,8 @@ QuestCollection Collection(int maxQuests, std::vector<QuestDefinition> definitio
 class QuestsTest : public GameTest {
 protected:
     QuestsTest() {
-        configuration = Content().configuration;
-        localization = Content().localization;
+        configuration = OwnContent().configuration;
+        localization = OwnContent().localization;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });
     }
 

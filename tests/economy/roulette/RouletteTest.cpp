@@ -8,17 +8,13 @@
 #include "economy/rewards/RewardsScreen.h"
 #include "economy/roulette/RouletteScreen.h"
 #include "presentation/ScreenTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
-
-const GameContent& Content() {
-    static const GameContent content = LoadContent(ContentFolder());
-    return content;
-}
 
 constexpr std::int64_t Interval = 3'600'000;
 
@@ -31,8 +27,8 @@ struct Publisher : Tracked, EventPublisher {
 class RouletteTest : public GameTest {
 protected:
     RouletteTest() {
-        configuration = Content().configuration;
-        localization = Content().localization;
+        configuration = OwnContent().configuration;
+        localization = OwnContent().localization;
         Wheel({{"Pouch", RouletteRewardType::Gold, Quality::Common, 100, 1, true},
                {"Chip", RouletteRewardType::Gem, Quality::Rare, 25, 0, false}});
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });

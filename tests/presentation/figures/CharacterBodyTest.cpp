@@ -4,6 +4,7 @@
 #include "platform/world/Sprite.h"
 #include "presentation/figures/CharacterBody.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -13,7 +14,7 @@ using testing::ElementsAre;
 class CharacterBodyTest : public GameTest {
 protected:
     CharacterBodyTest() {
-        static const CharacterLooks looks = LoadContent(ContentFolder()).configuration.looks;
+        static const CharacterLooks looks = OwnContent().configuration.looks;
         configuration.looks = looks;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/world/Sprite.h"
 #include "presentation/figures/MonsterBody.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(MonsterBodyTest, AMonsterThatCannotBeBuiltIsReported) {
 
 /// The shipped monsters, each with the clips that its rig names.
 struct ShippedMonsterTest : MonsterBodyTest {
-    ShippedMonsterTest() { configuration.monsters = LoadContent(ContentFolder()).configuration.monsters; }
+    ShippedMonsterTest() { configuration.monsters = OwnContent().configuration.monsters; }
 };
 
 TEST_F(ShippedMonsterTest, EveryStatePlaysItsClipAndTheBlowAndTheFallAreAnnounced) {

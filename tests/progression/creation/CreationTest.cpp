@@ -3,6 +3,7 @@
 #include "presentation/ScreenTest.h"
 #include "presentation/kit/Controls.h"
 #include "progression/creation/ClassScreen.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class CreationTest : public GameTest {
 protected:
     CreationTest() {
-        static const GameContent content = LoadContent(ContentFolder());
+        const GameContent& content = OwnContent();
         configuration = content.configuration;
         localization = content.localization;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });

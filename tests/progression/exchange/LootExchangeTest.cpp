@@ -5,16 +5,12 @@
 #include "presentation/ScreenTest.h"
 #include "progression/exchange/ExchangeOffers.h"
 #include "progression/exchange/LootExchangeScreen.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
 
 using enum DayOfWeek;
-
-const GameContent& Content() {
-    static const GameContent content = LoadContent(ContentFolder());
-    return content;
-}
 
 /// A reward of that item for the grade on every day of the week.
 std::vector<ExchangeItemConfiguration> EveryDay(int grade, const std::string& itemId, int count) {
@@ -94,8 +90,8 @@ TEST(ExchangeOffersTest, ADrawThatCannotBeMadeIsReportedAndKeepsTheGradesBeforeI
 class LootExchangeTest : public GameTest {
 protected:
     LootExchangeTest() {
-        configuration = Content().configuration;
-        localization = Content().localization;
+        configuration = OwnContent().configuration;
+        localization = OwnContent().localization;
         LootExchangeConfiguration& exchange = configuration.lootExchangeConfiguration;
         exchange.resourceItems = {"WildFang", "GlowCap", "IronShard"};
         exchange.resourcesCounts = {{0, 5, 2}};

@@ -10,6 +10,7 @@
 #include "progression/inventory/InventoryItemActionsController.h"
 #include "progression/inventory/InventoryScreen.h"
 #include "support/GameTest.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -33,7 +34,7 @@ public:
 class BagTest : public GameTest {
 protected:
     BagTest() {
-        static const GameContent content = LoadContent(ContentFolder());
+        const GameContent& content = OwnContent();
         configuration = content.configuration;
         localization = content.localization;
         Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });

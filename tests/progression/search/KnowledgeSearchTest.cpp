@@ -3,6 +3,7 @@
 #include "core/time/TimeText.h"
 #include "presentation/ScreenTest.h"
 #include "progression/knowledge/search/KnowledgeSearchScreen.h"
+#include "support/OwnContent.h"
 
 namespace quellmor {
 namespace {
@@ -16,11 +17,6 @@ constexpr std::int64_t Minute = Utils::MinuteMillis;
 
 KnowledgeWeightValue Prize(int weight, ItemTag tag, Quality quality, int count = 1) {
     return {weight, {tag, count, quality}};
-}
-
-const GameContent& Content() {
-    static const GameContent content = LoadContent(ContentFolder());
-    return content;
 }
 
 TEST(KnowledgeDrawsTest, EveryNthDrawOfAKindIsGuaranteedAndTheCounterStartsAgainAfterIt) {
@@ -46,7 +42,7 @@ TEST(KnowledgeDrawsTest, TheGuaranteedPrizeIsTheBestScrollEvenWhenStudyMaterialR
 }
 
 TEST(KnowledgeDrawsTest, PrizesComeAsOftenAsTheirWeightsSay) {
-    const GameConfiguration& configuration = Content().configuration;
+    const GameConfiguration& configuration = OwnContent().configuration;
     const std::vector prizes{Prize(3, KnowledgeExperience, Common, 2), Prize(1, KnowledgeScroll, Rare)};
     Random random(7);
     int scrolls = 0;
@@ -67,7 +63,7 @@ TEST(KnowledgeDrawsTest, PrizesComeAsOftenAsTheirWeightsSay) {
 }
 
 TEST(KnowledgeDrawsTest, AScrollGetsAnEffectOfItsQualityAndStudyMaterialNone) {
-    const GameConfiguration& configuration = Content().configuration;
+    const GameConfiguration& configuration = OwnContent().configuration;
     Random random(3);
     const ItemPtr scroll = KnowledgeSearch::MakePrize(configuration, {KnowledgeScroll, 1, Epic}, random);
     EXPECT_EQ(scroll->id, "EpicScroll");
@@ -112,8 +108,8 @@ TEST(KnowledgeDrawsTest, OnlineTimeUnlocksTheIntervalsOneAfterTheOther) {
 class KnowledgeSearchTest : public GameTest {
 protected:
     KnowledgeSearchTest() {
-        configuration = Content().configuration;
-        localization = Content().localization;
+        configuration = OwnContent().configuration;
+        localization = OwnContent().localization;
         KnowledgeSearchConfiguration& search = configuration.knowledgeSearchConfiguration;
         search.bronzeGrantItems = {Prize(1'000'000, KnowledgeExperience, Common, 2),
                                    Prize(1, KnowledgeScroll, Rare)};
