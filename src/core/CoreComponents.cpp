@@ -15,6 +15,7 @@ OfflineGameService& AddCoreComponents(Object& object, const GameConfiguration& c
     object.Add<BalanceEventListeners>();
     object.Add<HeroStatsEventsListener>();
     object.Add<StageEventsListener>();
+    object.Add<ShopEventsListener>();
     object.Add<PurchaseEventsListener>();
     auto& itemEvents = object.Add<InventoryItemEventHandler>();
 

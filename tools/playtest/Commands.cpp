@@ -3,7 +3,9 @@
 #include <iostream>
 #include <map>
 
+#include "battle/fighters/BaseCharacter.h"
 #include "battle/metrics/MetricsCalculator.h"
+#include "battle/spawning/TeamContexts.h"
 #include "core/state/GameStateDto.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Numbers.h"
@@ -19,7 +21,8 @@ namespace {
 constexpr double DefaultPatience = 10;
 
 void Tap(Player& player, Words& words) {
-    player.Hold(words.Word(), 0);
+    const std::string_view name = words.Word();
+    player.Tap(name, static_cast<int>(words.Number(1)));
 }
 
 void Hold(Player& player, Words& words) {
@@ -73,6 +76,10 @@ void Metrics(Player& player, Words& words) {
     metrics.Owner().SetActive(true);
 }
 
+void Zone(Player& player, Words& words) {
+    player.SetLocalOffset(words.Number());
+}
+
 void Restart(Player& player, Words&) {
     player.Restart(0);
 }
@@ -85,6 +92,17 @@ Json At(const Json& whole, std::string_view pointer) {
 
 Json SavedState(Player& player) {
     return Json::Parse(player.GetGame().State().AsDto().Text());
+}
+
+/// Between stages the field stands empty for a moment, so this waits for the next hero.
+Json HeroStats(Player& player) {
+    const auto hero = [&]() -> const PlayerAI* {
+        const PlayerContext* side = PlayerContext::Instance(player.GetEngine().GetScene());
+        return side && side->playerAI && !side->playerAI->IsDead() ? side->playerAI.Get() : nullptr;
+    };
+    if (!player.WaitUntil(DefaultPatience, [&] { return hero() != nullptr; }))
+        throw std::runtime_error("there is no hero in the field");
+    return ToJson(hero()->stats);
 }
 
 std::partial_ordering Compare(const Json& a, const Json& b) {
@@ -105,10 +123,24 @@ void ExpectValue(const Json& actual, Words& words) {
 void Expect(Player& player, Words& words) {
     const std::string_view subject = words.Word();
     if (subject.starts_with('/')) return ExpectValue(At(SavedState(player), subject), words);
+    if (subject.starts_with('$')) return ExpectValue(At(HeroStats(player), subject.substr(1)), words);
     if (subject.starts_with('@'))
         return ExpectValue(Json(player.GetEngine().services.mixer.Level(std::string(subject.substr(1)))), words);
     const SeenWidget seen = player.Find(subject);
     if (seen.text != words.Rest()) throw std::runtime_error(fmt::format("{} says \"{}\"", seen.name, seen.text));
+}
+
+void Change(Player& player, Words& words) {
+    const std::string_view pointer = words.Word();
+    const double step = words.Number();
+    const double before = At(SavedState(player), pointer).AsNumber();
+    double after = before;
+    if (!player.WaitUntil(words.Number(DefaultPatience), [&] {
+            after = At(SavedState(player), pointer).AsNumber();
+            return after != before;
+        }))
+        throw std::runtime_error("the value did not change");
+    if (after - before != step) throw std::runtime_error(fmt::format("the value changed by {}", after - before));
 }
 
 void State(Player& player, Words& words) {
@@ -146,6 +178,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"until", WaitFor<true>},
     {"gone", WaitFor<false>},
     {"expect", Expect},
+    {"change", Change},
     {"widgets", Widgets},
     {"shot", Shot},
     {"state", State},
@@ -156,6 +189,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"start", StartAs},
     {"monkey", MonkeyAround},
     {"metrics", Metrics},
+    {"zone", Zone},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #endif
 
 #include "core/state/GameStateDto.h"
+#include "platform/base/Numbers.h"
 #include "playtest/StyleSheet.h"
 
 namespace quellmor {
@@ -112,6 +113,15 @@ Vec2 Player::Reach(std::string_view name) {
                                  : fmt::format("{} does not take the pointer", name));
 }
 
+void Player::Tap(std::string_view name, int times) {
+    const Vec2 pixel = Reach(name);
+    for (int tap = 0; tap < times; ++tap) {
+        Input().PointerDown(pixel);
+        Input().PointerUp(pixel);
+    }
+    if (!GetEngine().QuitRequested()) RunFrame();
+}
+
 void Player::Hold(std::string_view name, double seconds) {
     const Vec2 pixel = Reach(name);
     Input().PointerDown(pixel);
@@ -139,6 +149,11 @@ void Player::Type(std::string_view name, std::string_view text) {
     for (std::size_t left = Find(name).text.size(); left > 0; --left) Input().PressKey(Key::Backspace);
     Input().TypeText(text);
     RunFrame();
+}
+
+void Player::SetLocalOffset(double hours) {
+    if (_options.realtime) throw std::runtime_error("the wall clock keeps the device's own time zone");
+    _virtualClock.localOffset = RoundToInt<std::int64_t>(hours * 3600'000);
 }
 
 void Player::Shoot(const std::filesystem::path& file) {

@@ -53,11 +53,15 @@ public:
     /// Scrolls it into view first.
     SeenWidget Find(std::string_view name);
 
+    /// Each tap is a press and a release; all of them come before the next frame.
+    void Tap(std::string_view name, int times);
     void Hold(std::string_view name, double seconds);
     void Drag(std::string_view from, std::string_view to);
     /// Replaces what the field holds.
     void Type(std::string_view name, std::string_view text);
     void Shoot(const std::filesystem::path& file);
+    /// The device's time zone, as hours east of UTC.
+    void SetLocalOffset(double hours);
 
 private:
     /// Asked for anew each time, because any frame may reload the scene.

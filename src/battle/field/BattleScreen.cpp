@@ -88,14 +88,15 @@ Node DeathWindow(PlayerDeadController& death, OfflineGameService& rules) {
         {.gap = Theme::Padding, .align = Align::Centre}, ui::Icon("icons/skull", 72),
         ui::Label(Text::Key("Death.Body"), Theme::PaperBody),
         ui::Row({.gap = Theme::Gap},
-                ui::Button("ads", "icons/offer", Text::Key("Death.Ads"), Style::Secondary)
+                ui::Button("ads", "icons/advert", Text::Key("Death.Ads"), Style::Secondary)
                     .Grow()
                     .Into(death.continueButtons.at(0))
                     .OnClick(death, &PlayerDeadController::ContinueAds),
                 ui::Button("gems", "icons/gem", Text::Literal(price), Style::Price)
                     .Grow()
                     .Into(death.continueButtons.at(1))
-                    .OnClick(death, &PlayerDeadController::ContinueGems)),
+                    .OnClick(death, &PlayerDeadController::ContinueGems))
+            .Width(400),
         ui::Label(Text::Key("Death.AutoClose", {TextArgument("10")}), Theme::PaperLabel.Aligned(Align::Centre))
             .Id("countdown")
             .Into(death.autoCloseTimeView));

@@ -1,5 +1,7 @@
 #include "battle/spawning/TeamContexts.h"
 
+#include <algorithm>
+
 #include "battle/actions/AttackActionRunner.h"
 #include "core/events/EventHubs.h"
 #include "core/events/GameEventsHandler.h"
@@ -46,7 +48,10 @@ void PlayerContext::Refresh(bool keepHealthLost) const {
         if (carried.activated) OfflineGameService::EnableEffect(carried, fresh, true);
         fresh.effects.emplace(id, std::move(carried));
     }
-    if (keepHealthLost) fresh.health -= hero->stats.maxHealth - hero->stats.health;
+    // A smaller health after the change, such as a health booster's end, leaves a badly hurt hero standing.
+    if (keepHealthLost)
+        fresh.health = std::max(fresh.health - (hero->stats.maxHealth - hero->stats.health),
+                                std::min(hero->stats.health, 1.0f));
     hero->ReplaceStats(std::move(fresh));
     hero->onHealthChanged.Raise(hero->stats.health);
 }

@@ -30,11 +30,18 @@ public:
     Event<> onStageCompleted;
 };
 
-class PurchaseEventsListener final : public Singleton<PurchaseEventsListener> {
+/// What the shop sold, for the bag and premium to grant. The flag says whether the rewards are to be shown.
+class ShopEventsListener final : public Singleton<ShopEventsListener> {
 public:
-    /// The flag says whether the purchase's rewards are to be granted and shown.
     Event<const GameStoreItem&, bool> onItemPurchased;
     Event<const std::vector<GameStoreItem>&, bool> onItemsPurchased;
+};
+
+/// Every purchase paid with gems or real money, for the offers that count them. Gold purchases and server
+/// batches are not raised here.
+class PurchaseEventsListener final : public Singleton<PurchaseEventsListener> {
+public:
+    Event<const GameStoreItem&, bool> onItemPurchased;
 };
 
 /// Repeats the rules service's item events for views that need nothing else of it.

@@ -84,8 +84,9 @@ void BoosterController::BoosterActivated(BoosterComponent& slot) {
     const std::int64_t base = std::max(slot.state.endTimeMillis, Now());
     slot.state.endTimeMillis =
         SaturatingAdd(base, SaturatingMultiply(slot.definition.duration, std::int64_t{1000}));
-    Enable(slot);
+    // Stored first: turning the slot on rebuilds the hero, whose stats are read from the stored states.
     SaveStates();
+    Enable(slot);
 }
 
 void BoosterController::OnGameReset() {

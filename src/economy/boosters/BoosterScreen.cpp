@@ -85,7 +85,7 @@ Node PriceButton(std::string id, std::string icon, Info& popup, Handle<Button>& 
 
 Node Claims(Info& popup) {
     return ui::Column({.align = Align::Centre},
-                      ui::Button("watch", "icons/offer", Text::Key("Boosters.Watch"), Style::Secondary)
+                      ui::Button("watch", "icons/advert", Text::Key("Boosters.Watch"), Style::Secondary)
                           .Width(ClaimWidth)
                           .Into(popup.claimButtons[Info::Ads])
                           .OnClick(popup, &Info::OnFreeClaimClicked),

@@ -15,7 +15,7 @@ UserPremiumController& AddPremiumStatus(Object& mainScreen, OfflineGameService& 
             .Id("premium")
             .At(Anchor::TopLeft, {10, -80}));
     auto& premium = status.Add<UserPremiumController>(rules.gameState, icon, time);
-    PurchaseEventsListener::Instance(status.GetScene())
+    ShopEventsListener::Instance(status.GetScene())
         .onItemPurchased.Add(premium, &UserPremiumController::OnGameItemPurchased);
     return premium;
 }

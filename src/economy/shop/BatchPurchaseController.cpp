@@ -1,5 +1,6 @@
 #include "economy/shop/BatchPurchaseController.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@ namespace quellmor {
 
 void BatchPurchaseController::Open() {
     itemIcon->SetPicture(storeItem.icon);
+    if (localization) itemName->SetPlainText(localization->GetLocalized(storeItem.localizedNameKey));
     buttons[0]->Owner().SetActive(gameCurrency == GameCurrency::Gold);
     buttons[1]->Owner().SetActive(gameCurrency == GameCurrency::Gem);
     countSlider->SetValue(1);
@@ -41,10 +43,10 @@ void BatchPurchaseController::OnSliderValueChanged(float value) {
 void BatchPurchaseController::OnCountFieldValueChanged(const std::string& text) {
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    // Anything but a whole number leaves the slider where it is; the field takes digits only.
+    // An empty field, being typed into, leaves the slider where it is; the field takes digits only.
     if (error != std::errc{} || end != text.data() + text.size()) return;
-    if (count > countRange.max) {
-        count = countRange.max;
+    if (count > countRange.max || count < countRange.min) {
+        count = std::clamp(count, countRange.min, countRange.max);
         countInputField->SetText(fmt::format("{}", count));
     }
     countSlider->SetValue(static_cast<float>(count));

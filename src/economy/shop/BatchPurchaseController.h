@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/shop/CatalogItemCollection.h"
+#include "core/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/controls/Slider.h"
@@ -35,6 +36,8 @@ public:
     /// The minimum's text, then the maximum's.
     std::array<Handle<Label>, 2> ranges;
     Handle<Image> itemIcon;
+    Handle<Label> itemName;
+    const Localization* localization = nullptr;
 
     void Open() override;
     void UpdatePrices(int count) const;

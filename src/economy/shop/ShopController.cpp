@@ -154,7 +154,7 @@ void ShopController::Purchase(const GameStoreItem& original, int count, GameCurr
     std::vector<GameStoreItem> bought;
     for (int unit = 0; unit < count; ++unit) {
         int limitValue = 0;
-        if (!TryConsumePurchaseLimit(item, currency, limitValue)) continue;
+        if (!TryConsumePurchaseLimit(item, currency, publishError, limitValue)) continue;
         if (!gameService.TryConsumeCurrency(price, currency, publishError)) continue;
         if (LimitOf(item, currency) > 0) {
             gameService.gameState.shopLimits.UpdateLimit(item.id, currency, 1);
@@ -167,7 +167,9 @@ void ShopController::Purchase(const GameStoreItem& original, int count, GameCurr
     }
     if (bought.empty()) return;
     PublishPurchaseEvent(item.id, static_cast<int>(bought.size()), publishPlaystreamEvent);
-    PurchaseEventsListener::Instance(*this).onItemsPurchased.Raise(bought, publishOnItemPurchasedEvent);
+    ShopEventsListener::Instance(*this).onItemsPurchased.Raise(bought, publishOnItemPurchasedEvent);
+    if (currency == GameCurrency::Gem)
+        PurchaseEventsListener::Instance(*this).onItemPurchased.Raise(item, publishOnItemPurchasedEvent);
     gameService.SaveGameState();
 }
 
@@ -184,6 +186,7 @@ void ShopController::ItemPurchased(const GameStoreItem& item, bool publishOnItem
                                    bool publishPlayStreamEvent) {
     Log::Info("Item purchased {}", item.id);
     const GameStoreItem purchased = item;
+    ShopEventsListener::Instance(*this).onItemPurchased.Raise(purchased, publishOnItemPurchasedEvent);
     PurchaseEventsListener::Instance(*this).onItemPurchased.Raise(purchased, publishOnItemPurchasedEvent);
     if (publishPlayStreamEvent)
         gameService.PlayFabPlayerEvent(PlayFabPlayerEventType::Purchase, {{"itemId", purchased.id}});
@@ -203,14 +206,15 @@ int ShopController::GetMaxAvailableItemsCountForPurchase(const GameStoreItem& it
     return count >= 1 ? static_cast<int>(std::min(count, static_cast<float>(std::numeric_limits<int>::max()))) : 1;
 }
 
-bool ShopController::TryConsumePurchaseLimit(const GameStoreItem& item, GameCurrency currency,
+bool ShopController::TryConsumePurchaseLimit(const GameStoreItem& item, GameCurrency currency, bool publishError,
                                              int& limitValue) const {
     limitValue = 0;
     const int limit = LimitOf(item, currency);
     if (limit == 0) return true;
     const int used = gameService.gameState.shopLimits.GetLimit(item.id, currency);
     if (used >= limit) {
-        gameService.PublishError(gameService.localization.GetLocalized("Errors.PurchaseLimitExceeded"));
+        if (publishError)
+            gameService.PublishError(gameService.localization.GetLocalized("Errors.PurchaseLimitExceeded"));
         limitValue = limit;
         return false;
     }

@@ -57,8 +57,10 @@ public:
 
     /// As many as the balance pays for and today's limit leaves, and at least one.
     int GetMaxAvailableItemsCountForPurchase(const GameStoreItem& item, GameCurrency currency) const;
-    /// Refuses, and says so, once today's limit is used up; limitValue is then the limit, else the count so far.
-    bool TryConsumePurchaseLimit(const GameStoreItem& item, GameCurrency currency, int& limitValue) const;
+    /// Refuses once today's limit is used up, saying so unless the buying is automatic; limitValue is then the
+    /// limit, else the count so far.
+    bool TryConsumePurchaseLimit(const GameStoreItem& item, GameCurrency currency, bool publishError,
+                                 int& limitValue) const;
     void UpdateComponentPurchaseLimit(const GameStoreItem& item, int current, GameCurrency currency);
 
     /// Maps the cards by their items' ids and binds their buttons; called once the cards are made.

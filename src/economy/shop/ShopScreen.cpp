@@ -50,7 +50,7 @@ Node Card(CatalogItemComponent& card) {
                    Limit("gem-limit", "icons/gem", card.limitContainers[GemLimit], card.limitValues[GemLimit]));
     Node buy = ui::Column(
         {.gap = 4, .align = Align::End},
-        ui::Button("ads", "icons/gift", Text::Key("Shop.Watch"), Style::Primary)
+        ui::Button("ads", "icons/advert", Text::Key("Shop.Watch"), Style::Primary)
             .Size(PriceWidth, 40)
             .Into(card.buttons[Ads]),
         PriceButton("gold", "icons/coin", card.goldPrice, Style::Price).Into(card.buttons[Gold]),
@@ -104,7 +104,10 @@ Node BatchWindow(BatchPurchaseController& batch) {
                      .Aligned(Align::Centre)
                      .Into(batch.countInputField)
                      .On(&TextInput::onValueChanged, batch, &BatchPurchaseController::OnCountFieldValueChanged)
-                     .Setup<TextInput>([](TextInput& input) { input.maxLength = 3; });
+                     .Setup<TextInput>([](TextInput& input) {
+                         input.maxLength = 3;
+                         input.digitsOnly = true;
+                     });
     const auto buy = [](std::string id, std::string icon, Handle<Label>& price, Style style) {
         return ui::Button(
             std::move(id),
@@ -113,15 +116,17 @@ Node BatchWindow(BatchPurchaseController& batch) {
                     ui::Label(Text::Literal({}), Theme::ButtonText).Id("price").Into(price)),
             style);
     };
-    Node content = ui::Column({.gap = Theme::Padding}, std::move(icon),
-                              ui::Label(Text::Key("Shop.HowMany"), Theme::PaperBody.Aligned(Align::Centre)),
-                              std::move(count), std::move(field),
-                              buy("buy-gold", "icons/coin", batch.prices[0], Style::Price)
-                                  .Into(batch.buttons[0])
-                                  .OnClick(batch, &BatchPurchaseController::OnGoldPurchase),
-                              buy("buy-gem", "icons/gem", batch.prices[1], Style::Secondary)
-                                  .Into(batch.buttons[1])
-                                  .OnClick(batch, &BatchPurchaseController::OnGemPurchase));
+    Node content = ui::Column(
+        {.gap = Theme::Padding}, std::move(icon),
+        ui::Label(Text::Literal({}), Theme::PaperLabel.Aligned(Align::Centre)).Id("item").Into(batch.itemName),
+        ui::Label(Text::Key("Shop.HowMany"), Theme::PaperBody.Aligned(Align::Centre)), std::move(count),
+        std::move(field),
+        buy("buy-gold", "icons/coin", batch.prices[0], Style::Price)
+            .Into(batch.buttons[0])
+            .OnClick(batch, &BatchPurchaseController::OnGoldPurchase),
+        buy("buy-gem", "icons/gem", batch.prices[1], Style::Secondary)
+            .Into(batch.buttons[1])
+            .OnClick(batch, &BatchPurchaseController::OnGemPurchase));
     return ui::Popup(batch, "batch", Text::Key("Shop.BatchTitle"), std::move(content));
 }
 
@@ -129,6 +134,7 @@ Node BatchWindow(BatchPurchaseController& batch) {
 
 ShopController& AddShopScreens(Object& parent, OfflineGameService& rules) {
     auto& batch = parent.AddChild("batch purchase").Add<BatchPurchaseController>();
+    batch.localization = &rules.localization;
     batch.Owner().Spawn(BatchWindow(batch));
 
     auto& shop = parent.AddChild("shop").Add<ShopController>(rules);

@@ -14,6 +14,8 @@ std::int64_t SystemClock::Now() const {
 
 std::int64_t SystemClock::LocalOffset(std::int64_t time) const {
     const std::time_t seconds = time / 1000;
+    // Unlike localtime, localtime_r need not look at the zone again, and the device may have moved to another.
+    tzset();
     std::tm local{};
     return localtime_r(&seconds, &local) ? local.tm_gmtoff * 1000 : 0;
 }

@@ -396,7 +396,7 @@ void Bind(InventoryController& screen, CharacterEquipments& equipment, Inventory
     handler.onItemUnEquipped.Add(equipment, &CharacterEquipments::OnItemUnEquipped);
     handler.onItemUnEquipped.Add(screen, putOnOrTakenOff);
 
-    auto& purchases = PurchaseEventsListener::Instance(screen);
+    auto& purchases = ShopEventsListener::Instance(screen);
     purchases.onItemPurchased.Add(screen, &InventoryController::OnGameItemPurchased);
     purchases.onItemsPurchased.Add(screen, &InventoryController::OnGameItemsPurchased);
 }

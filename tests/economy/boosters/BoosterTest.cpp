@@ -198,12 +198,14 @@ TEST_F(BoosterTest, FocusReloadsTheSlotsOnlyOnceTheGameIsLoaded) {
     Frame();
     EXPECT_EQ(Slot(0).state.endTimeMillis, end);
     EXPECT_NE(Text("boosters/gold/time"), "-");
-    // While away the booster ran out: coming back leaves it inactive.
-    clock.Advance(600);
+    // Coming back shows what the save holds by then.
+    const std::int64_t later = clock.Now() + 20 * Minute + 30'000;
+    state.boosterStates = {{.type = BoosterType::Gold, .endTimeMillis = later}};
     engine.SetPaused(true);
     engine.SetPaused(false);
     Frame();
-    EXPECT_EQ(Text("boosters/gold/time"), "-");
+    EXPECT_EQ(Slot(0).state.endTimeMillis, later);
+    EXPECT_EQ(Text("boosters/gold/time"), "20m");
 }
 
 TEST_F(BoosterTest, SlotsOpenNothingDuringAnArenaMatch) {

@@ -36,12 +36,15 @@ protected:
         configuration.catalogItemCollection.items = std::move(items);
         AddText("Test.Name", "Goods");
         shop = AddShopScreens(Root(), Rules());
-        auto& purchases = PurchaseEventsListener::Instance(GetScene());
+        auto& purchases = ShopEventsListener::Instance(GetScene());
         purchases.onItemsPurchased.Add(shop->Owner(), [this](const std::vector<GameStoreItem>& units, bool shown) {
             bought.push_back(static_cast<int>(units.size()));
             rewardsShown.push_back(shown);
         });
         purchases.onItemPurchased.Add(shop->Owner(), [this](const GameStoreItem&, bool) { bought.push_back(1); });
+        PurchaseEventsListener::Instance(GetScene())
+            .onItemPurchased.Add(shop->Owner(),
+                                 [this](const GameStoreItem& item, bool) { paid.push_back(item.id); });
         Rules().onError.Add(shop->Owner(), [this](const std::string& error) { errors.push_back(error); });
         shop->Open();
         Run(0.5);
@@ -57,6 +60,8 @@ protected:
 
     Handle<ShopController> shop;
     std::vector<int> bought;
+    /// What reached the offers' purchase events.
+    std::vector<std::string> paid;
     std::vector<bool> rewardsShown;
     std::vector<std::string> errors;
 };
@@ -154,10 +159,11 @@ TEST_F(ShopTest, AGemBatchSkipsTheUnitsThatTheBalanceNoLongerPays) {
     EXPECT_THAT(bought, ElementsAre(3));
     EXPECT_EQ(shortages, 2);
     EXPECT_EQ(playFab.Answer<WritePlayerEventRequest>().EventName, "Purchase");
+    EXPECT_THAT(paid, ElementsAre("Scroll"));
 }
 
 TEST_F(ShopTest, TheBattleBuysOnePotionQuietlyAndNothingThatTheShopLacks) {
-    Build({Potions(100, 0, true)});
+    Build({Potions(100, 3, true)});
     state.balanceGold = 1000;
     Rules().PurchaseItem("Scroll", false, false, false);
     Rules().PurchaseItem("Potion", false, false, false);
@@ -166,6 +172,13 @@ TEST_F(ShopTest, TheBattleBuysOnePotionQuietlyAndNothingThatTheShopLacks) {
     EXPECT_THAT(rewardsShown, ElementsAre(false));
     EXPECT_EQ(playFab.Waiting<WritePlayerEventRequest>(), 0);
     EXPECT_FALSE(shop->batchPurchaseController->IsOpen());
+    EXPECT_THAT(paid, IsEmpty());
+
+    // Once the day's limit is reached the battle stops buying without a word.
+    state.shopLimits.UpdateLimit("Potion", GameCurrency::Gold, 2);
+    Rules().PurchaseItem("Potion", false, false, false);
+    EXPECT_EQ(state.balanceGold, 900);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(ShopTest, AnUnknownStoreItemIsAnError) {

@@ -145,6 +145,13 @@ TEST_F(InputTest, AFieldEditsWholeCharactersAndTakesOnlyCleanText) {
     EXPECT_EQ(field->Caret(), 0u);
     Tap({10, 10});
     EXPECT_FALSE(field->Focused());
+
+    field->masked = false;
+    field->digitsOnly = true;
+    field->SetText("");
+    Tap(Middle);
+    input.TypeText("-5 x2٣");
+    EXPECT_EQ(field->Text(), "52");
 }
 
 TEST_F(InputTest, AListenerMayCorrectAFieldAndALockedOneTakesNoKeys) {

@@ -323,7 +323,7 @@ TEST_F(BagTest, PurchasesBecomeItemsAndOneRowOfRewardsForEachKind) {
     GameStoreItem swords{.id = "swords",
                          .grantItems = {{.type = GrantItemType::Item, .itemId = "WayfarerSword", .value = 3},
                                         {.type = GrantItemType::GemAmount, .value = 50}}};
-    auto& purchases = PurchaseEventsListener::Instance(GetScene());
+    auto& purchases = ShopEventsListener::Instance(GetScene());
     purchases.onItemPurchased.Raise(swords, true);
     EXPECT_EQ(Bag().FindById("WayfarerSword").size(), 3u);
     purchases.onItemsPurchased.Raise({potions, potions}, true);

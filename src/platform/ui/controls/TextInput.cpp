@@ -59,8 +59,9 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
 
 void TextInput::Insert(std::string_view text) {
     while (!text.empty() && _text.size() < maxLength) {
-        if (const char32_t character = Utf8::Take(text); IsTypeable(character))
-            _text.insert(_caret++, 1, character);
+        const char32_t character = Utf8::Take(text);
+        if (!IsTypeable(character) || (digitsOnly && (character < U'0' || character > U'9'))) continue;
+        _text.insert(_caret++, 1, character);
     }
 }
 

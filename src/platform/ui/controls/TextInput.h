@@ -11,6 +11,8 @@ public:
     /// In characters.
     std::size_t maxLength = 100;
     bool masked = false;
+    /// Takes the digits 0 to 9 and drops whatever else is typed.
+    bool digitsOnly = false;
     /// Where Tab goes, and Enter too.
     Handle<TextInput> next;
 
