@@ -33,6 +33,8 @@ public:
     Engine& GetEngine() { return _engine; }
     const GameContent& Content() const { return _content; }
     const GameState& State() const { return _state; }
+    /// The stand-in advertising services: playtest tells them how each advertisement ends.
+    SandboxAds& Ads() { return _ads; }
 
 private:
     std::string StartServer(const GameOptions& options);

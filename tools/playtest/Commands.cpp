@@ -80,6 +80,13 @@ void Zone(Player& player, Words& words) {
     player.SetLocalOffset(words.Number());
 }
 
+void Ads(Player& player, Words& words) {
+    const std::string_view name = words.Word();
+    const std::optional<SandboxAdBehaviour> behaviour = EnumNamed<SandboxAdBehaviour>(name);
+    if (!behaviour) throw std::runtime_error(fmt::format("no advertisement behaves as {}", name));
+    player.GetGame().Ads().behaviour = *behaviour;
+}
+
 void Restart(Player& player, Words&) {
     player.Restart(0);
 }
@@ -190,6 +197,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"monkey", MonkeyAround},
     {"metrics", Metrics},
     {"zone", Zone},
+    {"ads", Ads},
 };
 
 }  // namespace

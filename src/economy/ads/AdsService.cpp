@@ -39,10 +39,23 @@ Routine RewardedAdsController::Run(LoadAdRequest request) {
     for (const Handle<AdsSupplier>& supplier : adsSuppliers) {
         if (!supplier || !supplier->Owner().ActiveInScene()) continue;
         const LoadAdResultPtr result = supplier->LoadAd();
-        const double since = GetEngine().time.real;
-        while (result->status == AdStatus::Loading && GetEngine().time.real - since < SilenceLimitSeconds)
-            co_await EndOfFrame;
-        status = result->status == AdStatus::Completed ? AdStatus::Completed : AdStatus::FailedToLoad;
+        // The limits count from the service's last word, so only silence fails an attempt, never a long
+        // advertisement. Given up, the attempt has failed for good, and a late answer changes nothing.
+        int reports = result->reports;
+        double heard = GetEngine().time.real;
+        while (result->status == AdStatus::Loading) {
+            const double now = GetEngine().time.real;
+            if (result->reports != reports) {
+                reports = result->reports;
+                heard = now;
+            }
+            if (now - heard >= (result->showing ? ShowLimitSeconds : SilenceLimitSeconds)) {
+                result->status = AdStatus::FailedToLoad;
+            } else {
+                co_await EndOfFrame;
+            }
+        }
+        status = result->status;
         if (status == AdStatus::Completed) break;
         Log::Warning("Ad failed to load for {}", supplier->Owner().name);
     }

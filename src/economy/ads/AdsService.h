@@ -14,10 +14,15 @@ namespace quellmor {
 
 QUELLMOR_ENUM(AdStatus, Loading, Completed, FailedToLoad);
 
-/// One attempt of one supplier. The supplier keeps it and writes its status from the outside service's
-/// callbacks; the service reads it once a frame.
+/// One attempt of one supplier. The supplier keeps it and writes to it from the outside service's callbacks;
+/// the service reads it once a frame.
 struct LoadAdResult {
     AdStatus status = AdStatus::Loading;
+    /// Counts the outside service's words about this attempt (loaded, started, progress...): each one shows
+    /// that it is still at work.
+    int reports = 0;
+    /// The advertisement is on the screen, and the player is watching it for as long as it lasts.
+    bool showing = false;
 };
 using LoadAdResultPtr = std::shared_ptr<LoadAdResult>;
 
@@ -55,8 +60,10 @@ class LoadingAdController final : public PopupController {};
 /// request, whatever came of it. A skipped advertisement counts as completed; one that failed to show does not.
 class RewardedAdsController final : public AdsController {
 public:
-    /// A supplier that has not answered for this long has failed.
+    /// A supplier that has said nothing for this long has failed.
     static constexpr double SilenceLimitSeconds = 60;
+    /// No advertisement lasts this long: a show that has not ended by then is lost, and the game goes on.
+    static constexpr double ShowLimitSeconds = 300;
 
     Binding<SoundMuting> settingsController;
     /// In the order in which they are tried.

@@ -16,6 +16,13 @@ void Settle(LoadAdResultPtr& result, AdStatus status) {
     result.reset();
 }
 
+/// A word from the service about the attempt under way, which keeps it from counting as silent.
+void Heard(const LoadAdResultPtr& result, bool showing = false) {
+    if (!result) return;
+    ++result->reports;
+    result->showing = result->showing || showing;
+}
+
 }  // namespace
 
 void VideoAdsSupplier::Init() {
@@ -31,8 +38,11 @@ void VideoAdsSupplier::Init() {
         .onShowFailure =
             TiedTo(*this, [this](const std::string&, const std::string& error,
                                  const std::string& message) { Fail("OnShowFailure", error, message); }),
-        .onShowStart = TiedTo(
-            *this, [](const std::string& placement) { Log::Info("[VideoAdsSupplier] OnShowStart {}", placement); }),
+        .onShowStart = TiedTo(*this,
+                              [this](const std::string& placement) {
+                                  Log::Info("[VideoAdsSupplier] OnShowStart {}", placement);
+                                  Heard(_loadAdResult, true);
+                              }),
         .onShowComplete = TiedTo(*this, &VideoAdsSupplier::OnShowComplete),
     });
 }
@@ -51,6 +61,7 @@ LoadAdResultPtr VideoAdsSupplier::LoadAd() {
 
 void VideoAdsSupplier::OnAdLoaded(const std::string& placement) {
     Log::Info("[VideoAdsSupplier] OnAdLoaded {}", placement);
+    Heard(_loadAdResult);
     if (placement == Placement()) _service.Show(placement);
 }
 
@@ -72,7 +83,11 @@ LoadAdResultPtr CrazyGamesAdsSupplier::LoadAd() {
     _loadAdResult = NewResult();
     LoadAdResultPtr result = _loadAdResult;
     _portal.RequestAd(CrazyGamesAds::AdType::Rewarded,
-                      {.adStarted = TiedTo(*this, [] { Log::Info("[CrazyGamesAdsSupplier] adStarted"); }),
+                      {.adStarted = TiedTo(*this,
+                                           [this] {
+                                               Log::Info("[CrazyGamesAdsSupplier] adStarted");
+                                               Heard(_loadAdResult, true);
+                                           }),
                        .adFinished = TiedTo(*this, [this] { Settle(_loadAdResult, AdStatus::Completed); }),
                        .adError = TiedTo(*this, [this](const std::string& error) {
                            Log::Info("[CrazyGamesAdsSupplier] adError {}", error);
@@ -81,6 +96,8 @@ LoadAdResultPtr CrazyGamesAdsSupplier::LoadAd() {
     return result;
 }
 
+// This portal says nothing until the end, so one of its advertisements that outlasts the silence limit is
+// given up.
 LoadAdResultPtr GamePixAdSupplier::LoadAd() {
     _loadAdResult = NewResult();
     LoadAdResultPtr result = _loadAdResult;
@@ -91,14 +108,23 @@ LoadAdResultPtr GamePixAdSupplier::LoadAd() {
 
 void GameDistributionAdSupplier::OnCreate() {
     Log::Info("[GameDistribution] Awake");
-    const auto logged = [this](const char* line) { return TiedTo(*this, [line] { Log::Info("{}", line); }); };
+    // The portal pauses the game while its advertisement shows.
+    const auto heard = [this](const char* line, bool showing = false) {
+        return TiedTo(*this, [this, line, showing] {
+            Log::Info("{}", line);
+            Heard(_loadAdResult, showing);
+        });
+    };
     _portal.SetCallbacks({
-        .onResumeGame = logged("[GameDistribution] OnResumeGame"),
-        .onPauseGame = logged("[GameDistribution] OnPauseGame"),
-        .onPreloadRewardedVideo = TiedTo(
-            *this,
-            [](int progress) { Log::Info("[GameDistribution] OnPreloadRewardedVideo progress={}", progress); }),
-        .onRewardGame = logged("[GameDistribution] OnRewardGame"),
+        .onResumeGame = heard("[GameDistribution] OnResumeGame"),
+        .onPauseGame = heard("[GameDistribution] OnPauseGame", true),
+        .onPreloadRewardedVideo = TiedTo(*this,
+                                         [this](int progress) {
+                                             Log::Info("[GameDistribution] OnPreloadRewardedVideo progress={}",
+                                                       progress);
+                                             Heard(_loadAdResult);
+                                         }),
+        .onRewardGame = heard("[GameDistribution] OnRewardGame"),
         .onRewardedVideoSuccess = TiedTo(*this,
                                          [this] {
                                              Log::Info("[GameDistribution] OnRewardedVideoSuccess");
@@ -136,7 +162,9 @@ LoadAdResultPtr GameMonetizeAdSupplier::LoadAd() {
     return result;
 }
 
+// The game is paused for the advertisement, which then shows.
 void GameMonetizeAdSupplier::OnPauseGame() {
+    Heard(_loadAdResult, true);
     _portal.SetResumeGameCallback(TiedTo(*this, &GameMonetizeAdSupplier::OnResumeGame));
 }
 

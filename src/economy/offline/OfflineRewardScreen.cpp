@@ -47,7 +47,7 @@ OfflineRewardController& AddOfflineRewardScreen(Object& parent) {
     Node buttons = ui::Row({.gap = Theme::Gap},
                            ClaimButton("claim", "icons/check", "Offline.Claim", Style::Primary,
                                        popup.claimButtons[0], &Popup::Claim, popup),
-                           ClaimButton("double", "icons/gift", "Offline.Double", Style::Price,
+                           ClaimButton("double", "icons/advert", "Offline.Double", Style::Price,
                                        popup.claimButtons[1], &Popup::DoubleClaim, popup),
                            ClaimButton("premium", "icons/premium", "Offline.Premium", Style::Price,
                                        popup.claimButtons[2], &Popup::ClaimPremium, popup));

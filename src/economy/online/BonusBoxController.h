@@ -11,8 +11,8 @@
 
 namespace quellmor {
 
-/// The window of an opened bonus box: one advertisement buys one weighted prize. The box is spent before the
-/// window opens, so each opening allows one attempt; after a failed advertisement the player opens another box.
+/// The window of an opened bonus box: one watched advertisement buys one weighted prize. An advertisement that
+/// fails or is cancelled leaves the box to be tried again.
 class BonusBoxController final : public PopupController {
 public:
     Binding<AdsController> adsController;
@@ -28,8 +28,12 @@ public:
     bool Used() const { return _used; }
 
 private:
+    void Award();
+    void Retry();
+
+    /// From the press until the advertisement ends, and for good once it has paid: one prize per box.
     bool _used = false;
-    bool _adRunning = false;
+    bool _paid = false;
 };
 
 }  // namespace quellmor

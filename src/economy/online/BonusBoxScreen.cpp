@@ -37,17 +37,18 @@ BonusBoxController& AddBonusBoxScreen(Object& parent, RewardsController& rewards
         popup.rewardItems.emplace_back(item);
     }
 
-    Node content = ui::Column(
-        {.gap = Theme::Padding, .align = Align::Centre}, ui::Icon("items/BonusBox", 128),
-        ui::Label(Text::Key("BonusBox.Text"), Theme::PaperBody.Aligned(Align::Centre)),
-        ui::Label(Text::Key("BonusBox.NoAds"), Theme::PaperBody.Aligned(Align::Centre))
-            .Id("unavailable")
-            .Into(popup.unavailableNote),
-        ui::Button("open", ui::IconText("icons/gift", Text::Key("BonusBox.Open"), Theme::ButtonText), Style::Price)
-            .Width(240)
-            .Into(popup.useButton)
-            .OnClick(popup, &BonusBoxController::UseBox));
-    object.Spawn(ui::Popup(popup, "bonus-box", Text::Key("BonusBox.Title"), std::move(content)));
+    Node content =
+        ui::Column({.gap = Theme::Padding, .align = Align::Centre}, ui::Icon("items/BonusBox", 128),
+                   ui::Label(Text::Key("BonusBox.Text"), Theme::PaperBody.Aligned(Align::Centre)),
+                   ui::Label(Text::Key("BonusBox.NoAds"), Theme::PaperBody.Aligned(Align::Centre))
+                       .Id("unavailable")
+                       .Into(popup.unavailableNote),
+                   ui::Button("open", ui::IconText("icons/advert", Text::Key("BonusBox.Open"), Theme::ButtonText),
+                              Style::Price)
+                       .Width(240)
+                       .Into(popup.useButton)
+                       .OnClick(popup, &BonusBoxController::UseBox));
+    object.Spawn(ui::Popup(popup, "bonus-box", Text::Key("Items.BonusBox.Name"), std::move(content)));
     return popup;
 }
 

@@ -80,8 +80,8 @@ void OnlineRewardsController::OnTimeChanged() {
     const std::int64_t now = Now();
     if (state.lastUpdateTime <= 0) state.lastUpdateTime = now;
     const std::int64_t elapsed = now - state.lastUpdateTime;
-    // A clock set back restarts the count from the new time, keeping what is left.
-    if (elapsed < 0) state.lastUpdateTime = now;
+    // A clock set back changes nothing, not even the last step's time: the count goes on once the clock has
+    // passed it again, so going back and forth gains nothing.
     if (elapsed > 0) {
         state.lastUpdateTime = now;
         _onlineRewardState->totalOnlineTime -= elapsed;

@@ -5,9 +5,15 @@
 #include "platform/ads/PortalAds.h"
 #include "platform/ads/RewardedVideoAds.h"
 #include "platform/base/Event.h"
+#include "platform/base/Reflect.h"
 #include "platform/engine/ReplyQueue.h"
 
 namespace quellmor {
+
+/// How the stand-in services take every advertisement. Show waits for the card's answer; Finish and Skip end
+/// it at once; FailToLoad never gets as far as showing; FailToShow begins and ends in failure; Silent never
+/// answers at all.
+QUELLMOR_ENUM(SandboxAdBehaviour, Show, Finish, Skip, FailToLoad, FailToShow, Silent);
 
 /// Stands in for every advertising service with one test advertisement. Whoever listens to onShow shows the
 /// player a card and passes on how it ended; a test may instead decide every advertisement in advance.
@@ -17,18 +23,7 @@ class SandboxAds final : public RewardedVideoAds,
                          public GameDistributionPortal,
                          public GameMonetizePortal {
 public:
-    enum class Behaviour {
-        /// Waits for the card's answer.
-        Show,
-        Finish,
-        Skip,
-        /// Never gets as far as showing.
-        FailToLoad,
-        /// Begins, then ends in failure.
-        FailToShow,
-        /// Never answers at all.
-        Silent,
-    };
+    using Behaviour = SandboxAdBehaviour;
 
     explicit SandboxAds(ReplyQueue replies) : _replies(std::move(replies)) {}
 

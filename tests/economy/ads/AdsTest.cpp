@@ -9,6 +9,7 @@ namespace {
 
 using Behaviour = SandboxAds::Behaviour;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Stands in for the settings' mixer levels.
 class TestMuting final : public Component, public SoundMuting {
@@ -42,6 +43,14 @@ public:
     }
 };
 
+/// Leaves its attempt open for the test to speak for the outside service.
+class HeldSupplier final : public AdsSupplier {
+public:
+    LoadAdResultPtr result;
+
+    LoadAdResultPtr LoadAd() override { return result = std::make_shared<LoadAdResult>(); }
+};
+
 class AdsTest : public ScreenTest {
 protected:
     AdsTest() { Rules().gameServiceRestApi = events; }
@@ -57,6 +66,12 @@ protected:
         return ads.LoadAd({.adSource = std::move(source),
                            .onComplete = [this] { ++completed; },
                            .onFinished = [this] { ++finished; }});
+    }
+
+    /// Until the request is over, or past the longest limit.
+    void RunToTheEnd(const RewardedAdsController& ads) {
+        for (double waited = 0; ads.Loading() && waited <= RewardedAdsController::ShowLimitSeconds; ++waited)
+            Run(1);
     }
 
     int Windows() const { return PopupController::ActiveWindowsCount(GetScene()); }
@@ -83,7 +98,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 class AdsOutcomeTest : public AdsTest, public testing::WithParamInterface<Case> {};
 
 // Whatever the supplier and however it ends, the game comes back as it was: no popup, the same levels, and the
-// reward only for an advertisement that was seen. A silent supplier gives up after the limit.
+// reward only for an advertisement that was seen. A silent supplier, or a show that never ends, is given up.
 TEST_P(AdsOutcomeTest, OnlyACompletedAdvertisementRewardsAndEveryEndRestoresTheGame) {
     const auto [platform, behaviour, completes] = GetParam();
     sandbox.behaviour = behaviour;
@@ -95,7 +110,7 @@ TEST_P(AdsOutcomeTest, OnlyACompletedAdvertisementRewardsAndEveryEndRestoresTheG
     EXPECT_EQ(Windows(), 1);
     EXPECT_TRUE(Muted());
 
-    Run(RewardedAdsController::SilenceLimitSeconds + 1);
+    RunToTheEnd(ads);
     EXPECT_FALSE(ads.Loading());
     EXPECT_EQ(completed, completes ? 1 : 0);
     EXPECT_EQ(finished, 1);
@@ -139,9 +154,11 @@ TEST_F(AdsTest, APlatformWithoutASupplierEndsTheRequestAtOnceWithoutAReward) {
     EXPECT_FALSE(Muted());
 }
 
+// Any word from the service shows that it is still at work; only a minute without one fails the attempt.
 TEST_F(AdsTest, ASilentSupplierHoldsTheGameUntilTheLimitAndALateAnswerChangesNothing) {
-    sandbox.behaviour = Behaviour::Show;
-    RewardedAdsController& ads = AddService(Platform::GooglePlay);
+    RewardedAdsController& ads = AddService(Platform::Y8);
+    HeldSupplier& supplier = Root().AddChild("held").Add<HeldSupplier>();
+    ads.adsSuppliers = {supplier};
     ASSERT_TRUE(Request(ads));
     Run(RewardedAdsController::SilenceLimitSeconds - 1);
     EXPECT_TRUE(ads.Loading());
@@ -149,14 +166,49 @@ TEST_F(AdsTest, ASilentSupplierHoldsTheGameUntilTheLimitAndALateAnswerChangesNot
     EXPECT_EQ(Windows(), 1);
     EXPECT_FALSE(Request(ads)) << "a second request while one runs is dropped";
 
+    ++supplier.result->reports;
+    Run(RewardedAdsController::SilenceLimitSeconds - 1);
+    EXPECT_TRUE(ads.Loading()) << "the word restarted the count";
+
     Run(2);
     EXPECT_FALSE(ads.Loading());
-    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("VideoAdsSupplier")));
-    sandbox.Answer(AdShowResult::Finished);
+    EXPECT_FALSE(Muted());
+    EXPECT_EQ(Windows(), 0);
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre("Ad failed to load for held"));
+    EXPECT_EQ(supplier.result->status, AdStatus::FailedToLoad);
+    supplier.result->status = AdStatus::Completed;
     Run(1);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(finished, 1);
 }
+
+class AdsWatchTest : public AdsTest, public testing::WithParamInterface<Platform> {};
+
+// Each of these services says when its advertisement starts; from then on the player may take as long as they
+// like, and the game waits, silent, for the end.
+TEST_P(AdsWatchTest, ACardWatchedForLongerThanTheSilenceLimitStillPays) {
+    AddTestAdCard(Root(), sandbox);
+    RewardedAdsController& ads = AddService(GetParam());
+    ASSERT_TRUE(Request(ads));
+    Run(RewardedAdsController::SilenceLimitSeconds * 2);
+    EXPECT_TRUE(ads.Loading());
+    EXPECT_TRUE(Muted());
+    EXPECT_THAT(Seen("test-ad/close"), Not(IsEmpty()));
+
+    Tap("test-ad/close");
+    Run(0.5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Muted());
+    EXPECT_EQ(Windows(), 0);
+    EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SuppliersThatReportTheStart, AdsWatchTest,
+                         testing::Values(Platform::GooglePlay, Platform::CrazyGames, Platform::GameDistribution,
+                                         Platform::GameMonetize),
+                         [](const testing::TestParamInfo<Platform>& info) {
+                             return std::string(NameOf(info.param));
+                         });
 
 TEST_F(AdsTest, SuppliersAreTriedInOrderUntilOneCompletesAndInactiveOnesAreLeftAlone) {
     auto& ads = Spawn<RewardedAdsController>();
@@ -212,7 +264,7 @@ TEST_F(AdsTest, TheTestCardClosesOnlyAfterItsCountdownAndThatCountsAsWatched) {
     ASSERT_TRUE(Request(ads));
     Run(0.5);
     EXPECT_THAT(Texts("test-ad/mark"), ElementsAre("TEST ADVERTISEMENT"));
-    EXPECT_THAT(Texts("test-ad/countdown"), ElementsAre("Close in 5"));
+    EXPECT_THAT(Texts("test-ad/countdown"), ElementsAre("Close in 5 s"));
     EXPECT_THAT(Seen("test-ad/close"), IsEmpty());
 
     Run(TestAdCard::CountdownSeconds);

@@ -35,19 +35,23 @@ TEST_F(BonusBoxTest, OneAdvertisementBuysOnePrizeAndASecondPressIsIgnored) {
     EXPECT_FALSE(box->IsOpen());
 }
 
-TEST_F(BonusBoxTest, AfterAFailedAdvertisementOnlyAnotherOpeningAllowsATry) {
+TEST_F(BonusBoxTest, AFailedAdvertisementLeavesTheBoxToTryAgainAndOnlyAWatchedOnePays) {
     Tap("bonus-box/open");
+    EXPECT_FALSE(box->useButton->Interactable());
     ads->Finish(false);
-    box->UseBox();
-    EXPECT_EQ(ads->requests, 1);
     EXPECT_EQ(state.balanceGems, 0);
+    EXPECT_TRUE(box->IsOpen());
+    EXPECT_TRUE(box->useButton->Interactable());
 
-    box->Close();
-    Run(0.5);
-    box->Open();
-    Run(0.5);
     Tap("bonus-box/open");
     EXPECT_EQ(ads->requests, 2);
+    ads->Finish(true);
+    const std::int64_t gems = state.balanceGems;
+    EXPECT_GT(gems, 0);
+    box->UseBox();
+    Run(0.5);
+    EXPECT_EQ(ads->requests, 2) << "a box that has paid is not opened again while its window closes";
+    EXPECT_EQ(state.balanceGems, gems);
 }
 
 }  // namespace

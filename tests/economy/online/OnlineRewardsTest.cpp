@@ -76,8 +76,13 @@ TEST_F(OnlineRewardsTest, AClockSetBackNeitherAddsNorTakesTime) {
     Minutes(2);
     clock.Set(clock.Now() - 60 * Minute);
     Minutes(1);
-    EXPECT_NEAR(static_cast<double>(Slots()[0].totalOnlineTime), 2.0 * Minute, 2000);
-    EXPECT_GT(Slots()[0].totalOnlineTime, 0);
+    EXPECT_NEAR(static_cast<double>(Slots()[0].totalOnlineTime), 3.0 * Minute, 2000);
+
+    // Forward again: the minute that passed counts, the hour of the gap does not.
+    clock.Set(clock.Now() + 60 * Minute);
+    Minutes(0.5);
+    EXPECT_NEAR(static_cast<double>(Slots()[0].totalOnlineTime), 1.5 * Minute, 2000);
+    EXPECT_FALSE(Claimable());
 }
 
 TEST_F(OnlineRewardsTest, ALiveEventReplacesItsSlotUntilItsItemHasBeenClaimed) {
