@@ -14,6 +14,11 @@ void OfflineRewardsNotificationController::HandleAndroidNotifications() {
     LocalNotifications& notifications = GetEngine().notifications;
     notifications.RemoveShown();
     notifications.Cancel(channelId, NotificationId);
+    notifications.RegisterChannel({.id = channelId,
+                                   .name = "Offline rewards",
+                                   .description = "Generic notifications",
+                                   .importance = NotificationImportance::Default,
+                                   .lockScreenVisibility = LockScreenVisibility::Private});
     notifications.Schedule(channelId, NotificationId, CreateAndroidNotification());
 }
 

@@ -6,6 +6,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "core/util/RandomChoice.h"
 #include "economy/quests/QuestEventHandler.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/layout/Widget.h"
 #include "presentation/tween/Shortcuts.h"
@@ -45,12 +46,17 @@ std::vector<QuestData> QuestsController::GetRandomQuests(int count) {
 }
 
 const QuestDefinition& QuestsController::GetDefinition(const std::string& id) {
-    if (const auto cached = _definitions.find(id); cached != _definitions.end()) return *cached->second;
+    const QuestDefinition* definition = FindDefinition(id);
+    if (!definition) throw std::runtime_error("QuestDefinition for " + id + " not found");
+    return *definition;
+}
+
+const QuestDefinition* QuestsController::FindDefinition(const std::string& id) {
+    if (const auto cached = _definitions.find(id); cached != _definitions.end()) return cached->second;
     const auto found = std::ranges::find(questCollection.definitions, id, &QuestDefinition::id);
-    if (found == questCollection.definitions.end())
-        throw std::runtime_error("QuestDefinition for " + id + " not found");
+    if (found == questCollection.definitions.end()) return nullptr;
     _definitions[id] = &*found;
-    return *found;
+    return &*found;
 }
 
 ItemPtr QuestsController::GetRewardItem(const QuestDefinition& definition) const {
@@ -67,17 +73,25 @@ void QuestsController::Open() {
         return first.createTime < second.createTime;
     });
     _questItems.clear();
-    for (std::size_t index = 0; index < quests.size(); ++index) {
-        if (index == _rows.size()) {
+    std::size_t shown = 0;
+    for (QuestData& quest : quests) {
+        // A quest that a later version of the game no longer has stays saved, but is not shown.
+        const QuestDefinition* definition = FindDefinition(quest.id);
+        if (!definition) {
+            Log::Warning("[QuestsController] QuestDefinition for {} not found", quest.id);
+            continue;
+        }
+        if (shown == _rows.size()) {
             Object& row = container->Spawn(questItemTemplate);
-            row.Require<Widget>().id = "quest" + std::to_string(index);
+            row.Require<Widget>().id = "quest" + std::to_string(shown);
             _rows.emplace_back(row.Require<QuestItem>());
         }
-        QuestData& quest = quests[index];
-        const QuestDefinition& definition = GetDefinition(quest.id);
-        _rows[index]->UpdateView(quest, definition, GetRewardItem(definition));
-        _questItems[quest.id] = _rows[index];
+        QuestItem& row = *_rows[shown++];
+        row.Owner().SetActive(true);
+        row.UpdateView(quest, *definition, GetRewardItem(*definition));
+        _questItems[quest.id] = row;
     }
+    for (std::size_t index = shown; index < _rows.size(); ++index) _rows[index]->Owner().SetActive(false);
     PopupController::Open();
 }
 

@@ -13,7 +13,8 @@ namespace quellmor {
 class OfflineGameService;
 
 /// The player's quests: drawn from the collection once the game has loaded, until the player holds maxQuests, and
-/// shown oldest first. Progress only comes as events; nothing here completes, claims or replaces a quest.
+/// shown oldest first, without those that the collection no longer has. Progress only comes as events; nothing here
+/// completes, claims or replaces a quest.
 class QuestsController final : public PopupController {
 public:
     QuestsController(OfflineGameService& rules, QuestCollection collection)
@@ -39,6 +40,8 @@ public:
 
 private:
     void OnGameLoaded();
+    /// The cache, else the first definition of that id in the collection; none when it has left it.
+    const QuestDefinition* FindDefinition(const std::string& id);
 
     OfflineGameService& _rules;
     std::vector<Handle<QuestItem>> _rows;

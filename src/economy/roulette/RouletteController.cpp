@@ -13,6 +13,9 @@ namespace quellmor {
 namespace {
 
 constexpr std::string_view CountdownPattern = "HH:mm:ss";
+/// The new row grows in as the bag's cells do; the dropped one fades a little faster.
+constexpr float RowGrowTime = 0.25f;
+constexpr float RowFadeTime = 0.2f;
 
 }  // namespace
 
@@ -50,7 +53,7 @@ void RouletteController::Open() {
         slot.quality = reward.quality;
     }
     spinWheelComponent->EnableBluredSymbols(false, 0);
-    UpdateHistoryView(historyOpen);
+    UpdateHistoryView(HistoryOpen());
     UpdateFreeSpinView();
     spinStatus = TransitionStatus::Idle;
     EnableTabToClose(true);
@@ -165,7 +168,8 @@ void RouletteController::OnSpinCompleted(RouletteItem& slot) {
 }
 
 void RouletteController::OnRewardCompleted(RouletteItem& slot) {
-    UpdateHistoryView(historyOpen);
+    if (HistoryOpen() && _historyDrawn)
+        PlayHistoryItem(GetRouletteRewardDefinition(slot.type).icon, slot.amountValue);
     switch (slot.type) {
         case RouletteRewardType::Gold: _rules.AwardGold(slot.amountValue, false, true, true); break;
         case RouletteRewardType::Gem: _rules.AwardGems(slot.amountValue, false, true, true); break;
@@ -178,7 +182,8 @@ void RouletteController::EndSpin() {
     if (mutePrimaryFeatureSound) mutePrimaryFeatureSound(true);
     spinStatus = TransitionStatus::Idle;
     EnableTabToClose(true);
-    UpdateHistoryView(historyOpen);
+    // The panel was opened while the wheel turned, when the rows could not be redrawn.
+    if (!_historyDrawn) UpdateHistoryView(HistoryOpen());
 }
 
 void RouletteController::EnableTabToClose(bool enable) {
@@ -187,25 +192,78 @@ void RouletteController::EnableTabToClose(bool enable) {
 }
 
 void RouletteController::UpdateHistoryView(bool isOn) {
-    if (!isOn || spinStatus == TransitionStatus::InProgress) return;
-    const RouletteSettings& settings = _rules.gameConfiguration.rouletteSettings;
-    std::vector<const HistoryEntity*> shown;
-    for (const HistoryEntity& entry : _rules.gameState.rouletteState.history) {
-        if (std::cmp_greater_equal(shown.size(), settings.historyMaxLimit)) break;
-        // An entry whose reward left the configuration stays saved, but has no row.
-        if (std::ranges::any_of(settings.rewards, [&entry](const RouletteReward& r) { return r.id == entry.id; }))
-            shown.push_back(&entry);
+    if (!isOn) return;
+    if (spinStatus == TransitionStatus::InProgress) {
+        _historyDrawn = false;
+        return;
     }
-    noRecordsTitle->SetActive(shown.empty());
-    while (_historyItemComponents.size() < shown.size())
-        _historyItemComponents.emplace_back(historyItemContainer->Spawn(historyItemTemplate));
-    for (std::size_t index = 0; index < _historyItemComponents.size(); ++index) {
-        Object& row = *_historyItemComponents[index];
-        row.SetActive(index < shown.size());
-        if (index >= shown.size()) continue;
-        const auto reward = std::ranges::find(settings.rewards, shown[index]->id, &RouletteReward::id);
-        row.Find("icon")->Require<Image>().SetPicture(GetRouletteRewardDefinition(reward->type).icon);
-        row.Find("amount")->Require<Label>().SetPlainText("+" + Utils::Normalize(shown[index]->amount));
+    _historyDrawn = true;
+    const RouletteSettings& settings = _rules.gameConfiguration.rouletteSettings;
+    const std::vector<HistoryEntity>& history = _rules.gameState.rouletteState.history;
+    std::erase_if(_historyItemComponents, [](const Handle<RouletteHistoryItem>& row) { return !row; });
+    FitHistoryItemComponentSize(history.size());
+    std::ranges::sort(_historyItemComponents, {},
+                      [](const Handle<RouletteHistoryItem>& row) { return row->Owner().SiblingIndex(); });
+    std::size_t rows = 0;
+    for (std::size_t index = 0; std::cmp_less(index, settings.historyMaxLimit) && index < history.size(); ++index) {
+        const HistoryEntity& entry = history[index];
+        // An entry whose reward left the configuration stays saved, but has no row.
+        const auto reward = std::ranges::find(settings.rewards, entry.id, &RouletteReward::id);
+        if (reward == settings.rewards.end()) continue;
+        RouletteHistoryItem* view =
+            rows < _historyItemComponents.size() ? _historyItemComponents[rows].Get() : nullptr;
+        CreateHistoryRecord(GetRouletteRewardDefinition(reward->type).icon, entry.amount, view, true);
+        ++rows;
+    }
+    FitHistoryItemComponentSize(rows);
+    noRecordsTitle->SetActive(rows == 0);
+}
+
+void RouletteController::PlayHistoryItem(const std::string& icon, std::int64_t amount) {
+    const int limit = _rules.gameConfiguration.rouletteSettings.historyMaxLimit;
+    if (limit <= 0) return;
+    std::erase_if(_historyItemComponents, [](const Handle<RouletteHistoryItem>& row) { return !row; });
+    const ParallelPtr change = GameAnimation::Parallel();
+    if (std::cmp_greater_equal(_historyItemComponents.size(), limit)) {
+        Object& removed = _historyItemComponents.back()->Owner();
+        _historyItemComponents.pop_back();
+        const auto fade = TiedTo(removed, [&removed](float opacity) { removed.opacity = opacity; });
+        change->Append(
+            GameAnimation::Sequence()->Lerp(1, 0, fade, RowFadeTime)->Execute(TiedTo(removed, [&removed] {
+                removed.Destroy();
+            })));
+    }
+    RouletteHistoryItem& row = CreateHistoryRecord(icon, amount, nullptr, false);
+    std::rotate(_historyItemComponents.begin(), _historyItemComponents.end() - 1, _historyItemComponents.end());
+    Object& added = row.Owner();
+    added.SetSiblingIndex(0);
+    noRecordsTitle->SetActive(false);
+    if (historyScroll) historyScroll->ScrollTo(0);
+    added.scale = {0, 0};
+    added.SetActive(true);
+    change->Append(ScaleAnimation::Create(added, {1, 1}, RowGrowTime));
+    // Rows of rewards that are no longer offered, if any, are settled once the motion is over.
+    historyItemAnimator->Play(
+        GameAnimation::Sequence()->Append(change)->Execute(*this, [this] { UpdateHistoryView(HistoryOpen()); }));
+}
+
+RouletteHistoryItem& RouletteController::CreateHistoryRecord(const std::string& icon, std::int64_t amount,
+                                                             RouletteHistoryItem* view, bool active) {
+    if (!view) {
+        Object& object = historyItemContainer->Spawn(historyItemTemplate);
+        object.SetActive(active);
+        view = &object.Require<RouletteHistoryItem>();
+        _historyItemComponents.emplace_back(*view);
+    }
+    view->icon->SetPicture(icon);
+    view->winAmount->SetPlainText("+" + Utils::Normalize(amount));
+    return *view;
+}
+
+void RouletteController::FitHistoryItemComponentSize(std::size_t count) {
+    while (_historyItemComponents.size() > count) {
+        if (_historyItemComponents.back()) _historyItemComponents.back()->Owner().Destroy();
+        _historyItemComponents.pop_back();
     }
 }
 

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/util/Binding.h"
+#include "economy/roulette/RouletteHistoryItem.h"
 #include "economy/roulette/RouletteItem.h"
 #include "economy/roulette/SpinWheelComponent.h"
 #include "platform/ui/controls/Control.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "presentation/motion/CollapseComponent.h"
 #include "presentation/popup/PopupController.h"
 #include "presentation/rewards/RewardsWindow.h"
 #include "presentation/text/LocalizedText.h"
@@ -31,11 +35,15 @@ public:
     Handle<SpinWheelComponent> spinWheelComponent;
     std::vector<Handle<RouletteItem>> items;
     std::vector<RouletteRewardDefinition> rewardDefinitions;
-    /// History rows, newest first, made from the template under the container.
+    /// History rows, newest first, made from the template under the container, which scrolls in the view.
     Handle<Object> historyItemContainer;
+    Handle<ScrollView> historyScroll;
     ObjectTemplate historyItemTemplate;
+    /// Plays a new row in and an old one out.
+    Handle<GameAnimator> historyItemAnimator;
+    /// The folding panel of the last wins; the rows are kept up to date only while it is open.
+    Handle<CollapseComponent> historyCollapse;
     Handle<Object> noRecordsTitle;
-    bool historyOpen = true;
     /// Its argument is the time until the next free spin.
     Handle<LocalizedText> nextFreeSpinTimeView;
     Handle<Object> freeText;
@@ -52,6 +60,7 @@ public:
 
     void Spin();
     void UpdateFreeSpinView();
+    /// Redraws the rows from the saved history, unless the panel is folded or a spin is under way.
     void UpdateHistoryView(bool isOn);
     const RouletteRewardDefinition& GetRouletteRewardDefinition(RouletteRewardType type);
     bool IsFreeSpin() const;
@@ -64,12 +73,22 @@ private:
     void OnSpinCompleted(RouletteItem& slot);
     void OnRewardCompleted(RouletteItem& slot);
     void AddHistory(const RouletteItem& slot);
+    /// Puts the latest win on top with a short grow, and fades out the row that fell off the end.
+    void PlayHistoryItem(const std::string& icon, std::int64_t amount);
+    /// Writes into the row given, or makes a new one at the end of the list.
+    RouletteHistoryItem& CreateHistoryRecord(const std::string& icon, std::int64_t amount,
+                                             RouletteHistoryItem* view, bool active);
+    /// Destroys rows from the end until no more than count are left.
+    void FitHistoryItemComponentSize(std::size_t count);
+    bool HistoryOpen() const { return historyCollapse && historyCollapse->isOn; }
     void EnableTabToClose(bool enable);
     void EndSpin();
 
     OfflineGameService& _rules;
     std::map<RouletteRewardType, RouletteRewardDefinition> _rewardDefinitionsMap;
-    std::vector<Handle<Object>> _historyItemComponents;
+    std::vector<Handle<RouletteHistoryItem>> _historyItemComponents;
+    /// False once a redraw was skipped because the wheel was turning; the end of the spin then makes it.
+    bool _historyDrawn = false;
     /// The free-spin view was last drawn for this many whole seconds left.
     std::int64_t _shownSecondsLeft = -1;
 };

@@ -16,6 +16,21 @@ void RouletteFreeSpinNotificationController::HandleAndroidNotifications() {
     LocalNotifications& notifications = GetEngine().notifications;
     notifications.RemoveShown();
     notifications.Cancel(channelId, NotificationId);
+    notifications.RegisterChannel({.id = channelId,
+                                   .name = "Roulette free spin",
+                                   .description = "Generic notifications",
+                                   .importance = NotificationImportance::Default,
+                                   .lockScreenVisibility = LockScreenVisibility::Private});
+    notifications.Schedule(channelId, NotificationId, CreateAndroidNotification());
+    notifications.onNotificationReceived.Add(
+        *this, &RouletteFreeSpinNotificationController::OnNotificationReceivedHandler);
+}
+
+void RouletteFreeSpinNotificationController::OnNotificationReceivedHandler(const ReceivedNotification& received) {
+    if (received.channel != channelId || received.id != NotificationId) return;
+    // The reminder has been seen; the next one waits for the spin after, or one interval when none was taken.
+    LocalNotifications& notifications = GetEngine().notifications;
+    notifications.Cancel(channelId, NotificationId);
     notifications.Schedule(channelId, NotificationId, CreateAndroidNotification());
 }
 

@@ -21,6 +21,8 @@ public:
     /// Due when the free spin is, or one interval from now when it is due already.
     LocalNotification CreateAndroidNotification() const;
     void UpdateFreeSpinNotification();
+    /// Sends the next reminder once this one has shown.
+    void OnNotificationReceivedHandler(const ReceivedNotification& received);
 };
 
 }  // namespace quellmor

@@ -6,8 +6,11 @@
 
 #include "core/rules/OfflineGameService.h"
 #include "economy/roulette/RouletteFreeSpinNotificationController.h"
+#include "platform/engine/Engine.h"
 #include "presentation/kit/Buttons.h"
+#include "presentation/kit/Controls.h"
 #include "presentation/popup/PopupScreen.h"
+#include "presentation/tween/Shortcuts.h"
 
 namespace quellmor {
 namespace {
@@ -20,8 +23,33 @@ constexpr float WheelSize = 300;
 constexpr float SlotRadius = 98;
 constexpr float SlotIconSize = 44;
 constexpr float HistoryWidth = 400;
+/// Three rows and a half, so that a longer list shows that it scrolls.
+constexpr float HistoryListHeight = 170;
+constexpr float HistoryWellHeight = HistoryListHeight + 2 * Theme::Gap;
+constexpr float FoldTime = 2 * Utils::QuickMotion;
 constexpr TextStyle AmountStyle = Theme::SmallLabel;
 constexpr TextStyle HistoryStyle{.font = Font::Strong, .size = 16, .color = Theme::OnPaper, .align = Align::Start};
+
+/// Turns a slot's amount round while the slot is in the lower half of the wheel or on its left, as the wheel stands
+/// at the moment, so that no amount reads upside down wherever the wheel stops.
+class UprightAmount final : public Component {
+public:
+    explicit UprightAmount(Object& amount) : _amount(amount) {}
+
+    void OnLateUpdate(float) override {
+        // Where the slot's outward side points.
+        const float radians = Radians(Owner().rotation + Owner().Parent()->rotation);
+        const Vec2 outwards{-std::sin(radians), std::cos(radians)};
+        // At the sides both amounts read from top to bottom, as the right one does unturned.
+        const bool turned = outwards.y < -Sideways || (outwards.y <= Sideways && outwards.x < 0);
+        const float turn = turned ? 180.0f : 0.0f;
+        if (_amount->rotation != turn) _amount->rotation = turn;
+    }
+
+private:
+    static constexpr float Sideways = 0.01f;
+    Handle<Object> _amount;
+};
 
 /// Slot k sits 45 degrees clockwise of slot k-1, the first one under the pointer at the top, and faces outwards.
 Node Slot(int index, RouletteController& roulette) {
@@ -37,6 +65,7 @@ Node Slot(int index, RouletteController& roulette) {
         .At(Anchor::Centre, offset)
         .Do([&roulette, degrees](Object& object) {
             object.rotation = -degrees;
+            object.Add<UprightAmount>(*object.Find("amount"));
             auto& slot = object.Add<RouletteItem>();
             slot.icon = object.Find("icon")->Require<Image>();
             slot.bluredIcon = object.Find("blur")->Require<Image>();
@@ -90,17 +119,68 @@ Node Status(RouletteController& roulette) {
 }
 
 ObjectTemplate HistoryRow() {
-    return ui::ListRow(ui::Row({.gap = Theme::Gap, .align = Align::Centre}, ui::Icon("icons/coin", 28).Name("icon"),
-                               ui::Label(Text::Literal(""), HistoryStyle).Name("amount").Grow()));
+    Node row =
+        ui::ListRow(ui::Row({.gap = Theme::Gap, .align = Align::Centre}, ui::Icon("icons/coin", 28).Name("icon"),
+                            ui::Label(Text::Literal(""), HistoryStyle).Name("amount").Grow()));
+    return std::move(row).Do([](Object& object) {
+        auto& item = object.Add<RouletteHistoryItem>();
+        item.icon = object.Find("icon")->Require<Image>();
+        item.winAmount = object.Find("amount")->Require<Label>();
+    });
+}
+
+/// "Last wins" and a chevron that points down while the list is open; a tap folds or unfolds it.
+Node HistoryHeader() {
+    return ui::Pressable("history-fold", ui::Row({.gap = Theme::Padding, .align = Align::Centre},
+                                                 ui::PaperSection(Text::Key("Roulette.History")).Grow(),
+                                                 ui::Icon("roulette/chevron", 20).Name("chevron")))
+        .Name("history-fold")
+        .Height(Theme::TapTarget);
+}
+
+/// The wins scroll in a well of a fixed height, so that the window keeps its size however many there are.
+Node HistoryList(RouletteController& roulette) {
+    Node list =
+        ui::Scroll(
+            ui::Column({.gap = 4, .padding = {0, 0, Theme::Gap, 0}}).Id("wins").Into(roulette.historyItemContainer))
+            .Height(HistoryListHeight)
+            .Do([&roulette](Object& object) { roulette.historyScroll = object.Require<ScrollView>(); });
+    Node empty = ui::Label(Text::Key("Roulette.NoRecords"), Theme::PaperBody.Aligned(Align::Centre))
+                     .Id("empty")
+                     .At(Anchor::Centre)
+                     .Into(roulette.noRecordsTitle);
+    // The clip only cuts the well while the panel folds.
+    return Node({.flow = Flow::Scroll})
+        .Size(HistoryWidth, HistoryWellHeight)
+        .Name("history-panel")
+        .Child(ui::Well(ui::Stack({}, std::move(list), std::move(empty))).Id("history"))
+        .Do([](Object& clip) { clip.Add<ScrollView>().SetEnabled(false); });
 }
 
 Node History(RouletteController& roulette) {
-    return ui::Column({.gap = Theme::Gap}, ui::PaperSection(Text::Key("Roulette.History")),
-                      ui::Label(Text::Key("Roulette.NoRecords"), Theme::PaperBody.Aligned(Align::Centre))
-                          .Id("empty")
-                          .Into(roulette.noRecordsTitle),
-                      ui::Column({.gap = 4}).Id("history").Into(roulette.historyItemContainer))
-        .Width(HistoryWidth);
+    return ui::Column({.gap = Theme::Gap}, HistoryHeader(), HistoryList(roulette))
+        .Width(HistoryWidth)
+        .Do([&roulette](Object& object) {
+            auto& collapse = object.Add<CollapseComponent>();
+            collapse.isOn = true;
+            collapse.duration = FoldTime;
+            collapse.collapsables = {{object.Find("history-panel")->Require<Widget>(),
+                                      {HistoryWidth, HistoryWellHeight},
+                                      {HistoryWidth, 0}}};
+            roulette.historyCollapse = collapse;
+            collapse.stateChangeListener.Add(roulette, &RouletteController::UpdateHistoryView);
+            Object& chevron = *object.Find("chevron");
+            collapse.stateChangeListener.Add(chevron, [&chevron](bool on) { chevron.rotation = on ? 0 : 90; });
+            // The panel only moves from rest, so a tap during its motion would leave it out of step with isOn.
+            object.Find("history-fold")
+                ->Require<Button>()
+                .onClick.Add(collapse, [&collapse, movedAt = -double{FoldTime}]() mutable {
+                    const double now = collapse.GetEngine().time.game;
+                    if (now - movedAt < FoldTime) return;
+                    movedAt = now;
+                    collapse.Toggle(!collapse.isOn);
+                });
+        });
 }
 
 }  // namespace
@@ -111,6 +191,7 @@ RouletteController& AddRouletteScreen(Object& parent, OfflineGameService& rules)
     roulette.rewardDefinitions = {{RouletteRewardType::Gold, "icons/coin", "roulette/coin-blur"},
                                   {RouletteRewardType::Gem, "icons/gem", "roulette/gem-blur"}};
     roulette.historyItemTemplate = HistoryRow();
+    roulette.historyItemAnimator = object.Add<GameAnimator>();
     auto& notification = object.Add<RouletteFreeSpinNotificationController>();
     roulette.onFreeSpinTaken.Add(notification, &RouletteFreeSpinNotificationController::UpdateFreeSpinNotification);
     Node content = ui::Column({.gap = Theme::Padding, .align = Align::Centre}, Wheel(roulette), Status(roulette),

@@ -46,9 +46,14 @@ std::string SystemDesktop::ClipboardText() {
     return text ? text.get() : "";
 }
 
-void SystemDesktop::ShowNotification(const std::string& title, const std::string& text) {
+void SystemDesktop::ShowNotification(const NotificationChannel& channel, const std::string& title,
+                                     const std::string& text) {
     if (!notify_is_initted()) notify_init("Quellmor");
     NotifyNotification* notification = notify_notification_new(title.c_str(), text.c_str(), nullptr);
+    // A desktop knows no channels; their importance is the closest it has. Critical would stay until dismissed.
+    notify_notification_set_urgency(notification, channel.importance < NotificationImportance::Default
+                                                      ? NOTIFY_URGENCY_LOW
+                                                      : NOTIFY_URGENCY_NORMAL);
     _shown.push_back(notification);
     if (!notify_notification_show(notification, nullptr))
         Log::Warning("[Desktop] Notifications cannot be shown here");

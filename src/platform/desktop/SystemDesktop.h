@@ -13,7 +13,8 @@ public:
 
     void OpenUrl(const std::string& url) override;
     std::string ClipboardText() override;
-    void ShowNotification(const std::string& title, const std::string& text) override;
+    void ShowNotification(const NotificationChannel& channel, const std::string& title,
+                          const std::string& text) override;
     void CloseNotifications() override;
 
 private:

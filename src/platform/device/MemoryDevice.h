@@ -25,14 +25,17 @@ class MemoryDesktop final : public Desktop {
 public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     std::string ClipboardText() override { return clipboard; }
-    void ShowNotification(const std::string& title, const std::string& text) override {
+    void ShowNotification(const NotificationChannel& channel, const std::string& title,
+                          const std::string& text) override {
         notifications.push_back(title + ": " + text);
+        notificationChannels.push_back(channel.id);
     }
     void CloseNotifications() override { notifications.clear(); }
 
     std::vector<std::string> openedUrls;
     std::string clipboard;
     std::vector<std::string> notifications;
+    std::vector<std::string> notificationChannels;
 };
 
 }  // namespace quellmor

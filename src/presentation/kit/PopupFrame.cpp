@@ -21,7 +21,10 @@ Node Ribbon(Text title) {
 Node Close() {
     return Pressable("close", Stack({}, Icon("icons/close", 26)).Size(46).Background("ui/badge"))
         .Name("close")
-        .At(Anchor::TopRight, {8, 10});
+        .At(Anchor::TopRight, {8, 10})
+        .Dressed<Control>([](Control& button) {
+            button.Owner().Require<Image>().SetPicture(button.Interactable() ? "ui/badge" : "ui/badge-disabled");
+        });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/CoreComponents.h"
 #include "core/content/GameContent.h"
 #include "economy/quests/QuestEventHandler.h"
 #include "economy/quests/QuestsScreen.h"
@@ -39,6 +40,15 @@ protected:
         quests = AddQuestsScreen(Root(), Rules(), std::move(collection));
         return *quests;
     }
+    /// The game closed and launched again on the same saved state.
+    void Restart(QuestCollection collection) {
+        engine.LoadScene([this](Object& root) {
+            AddCoreComponents(root.AddChild("core"), configuration, state, localization, playFab);
+        });
+        Root().Spawn([this](Object& object) { AddPresentationComponents(object, Rules()); });
+        Add(std::move(collection));
+        Load();
+    }
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;
         for (const QuestData& quest : state.quests) ids.push_back(quest.id);
@@ -70,12 +80,20 @@ TEST_F(QuestsTest, AShortCollectionGivesFewerQuestsAndTheNextStartTopsUpWithARep
     Add(Collection(3, {Definition("A"), Definition("B")}));
     Load();
     EXPECT_EQ(state.quests.size(), 2u);
-    std::vector<QuestData> again = quests->GetRandomQuests(1);
-    ASSERT_EQ(again.size(), 1u);
-    state.quests.push_back(again[0]);
+    const std::vector<std::string> first = Ids();
+
+    clock.Set(clock.Now() + 60'000);
+    Restart(Collection(3, {Definition("A"), Definition("B")}));
+    ASSERT_EQ(state.quests.size(), 3u);
     std::vector<std::string> ids = Ids();
+    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 2), first);
+    EXPECT_EQ(state.quests[2].createTime, clock.Now());
     std::ranges::sort(ids);
     EXPECT_NE(std::ranges::unique(ids).begin(), ids.end());
+
+    // A full list stays as it is.
+    Restart(Collection(3, {Definition("A"), Definition("B")}));
+    EXPECT_EQ(state.quests.size(), 3u);
 }
 
 TEST_F(QuestsTest, OpeningShowsTheQuestsOldestFirstWithTheirProgressAndReward) {
@@ -90,8 +108,8 @@ TEST_F(QuestsTest, OpeningShowsTheQuestsOldestFirstWithTheirProgressAndReward) {
     EXPECT_FLOAT_EQ(row.progressSlider->fillAmount, 0.8f);
     EXPECT_EQ(row.rewardCount->Text(), "2");
     EXPECT_THAT(row.description->Text(), HasSubstr("Defeat 5 monsters"));
-    EXPECT_EQ(row.frameIcon->GetPicture(), quests->QuestItems().at("B")->frameIcon->GetPicture());
-    EXPECT_NE(row.frameIcon->GetPicture(), quests->QuestItems().at("A")->frameIcon->GetPicture());
+    EXPECT_EQ(row.frameIcon->PictureName(), "ui/cell-uncommon");
+    EXPECT_EQ(quests->QuestItems().at("A")->frameIcon->PictureName(), "ui/cell-rare");
 }
 
 TEST_F(QuestsTest, ProgressCountsOnlyForAShownQuestAndHasNoUpperBound) {
@@ -112,7 +130,25 @@ TEST_F(QuestsTest, ProgressCountsOnlyForAShownQuestAndHasNoUpperBound) {
     EXPECT_TRUE(Rules().SavePending());
 }
 
-TEST_F(QuestsTest, AQuestThatLeftTheCollectionOrANonItemRewardStopsTheOpening) {
+TEST_F(QuestsTest, AQuestThatLeftTheCollectionIsLeftOutOfTheListAndTheRestShows) {
+    state.quests = {
+        {"A", 100, 1, QuestStatus::New}, {"Retired", 150, 3, QuestStatus::New}, {"B", 200, 2, QuestStatus::New}};
+    Add(Collection(3, {Definition("A"), Definition("B")}));
+    Load();
+    quests->Open();
+    Run(0.5);
+    EXPECT_TRUE(quests->IsOpen());
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("QuestDefinition for Retired not found")));
+    ASSERT_EQ(quests->QuestItems().size(), 2u);
+    EXPECT_EQ(quests->QuestItems().at("B")->progressView->Text(), "2/5");
+    EXPECT_EQ(quests->QuestItems().at("B")->Owner().SiblingIndex(), 1u);
+    // The saved quest is kept, and a progress event for it changes nothing.
+    Progress("Retired", 1);
+    EXPECT_EQ(state.quests.size(), 3u);
+    EXPECT_EQ(state.quests[1].progress, 3);
+}
+
+TEST_F(QuestsTest, AnUnknownIdOrANonItemRewardIsRefusedByName) {
     Add(Collection(1, {Definition("A"), Definition("Gems", GrantItemType::GemAmount)}));
     EXPECT_THAT([&] { quests->GetDefinition("Gone"); },
                 testing::ThrowsMessage<std::runtime_error>("QuestDefinition for Gone not found"));

@@ -6,6 +6,7 @@
 #include "core/content/GameContent.h"
 #include "economy/rewards/RewardsController.h"
 #include "economy/rewards/RewardsScreen.h"
+#include "economy/roulette/RouletteFreeSpinNotificationController.h"
 #include "economy/roulette/RouletteScreen.h"
 #include "presentation/ScreenTest.h"
 #include "support/OwnContent.h"
@@ -63,6 +64,15 @@ protected:
     }
     bool Locked() const {
         return roulette->spinStatus == TransitionStatus::InProgress || !roulette->closeButton->Interactable();
+    }
+    std::string Countdown() const {
+        return roulette->nextFreeSpinTimeView->Owner().Active()
+                   ? roulette->nextFreeSpinTimeView->Owner().Require<Label>().Text()
+                   : "";
+    }
+    const LocalNotification* FreeSpinNotification() const {
+        return engine.notifications.Find("roulette_free_spin_channel_id",
+                                         RouletteFreeSpinNotificationController::NotificationId);
     }
     std::vector<bool> FreeSpinFlags() const {
         std::vector<bool> flags;
@@ -216,6 +226,63 @@ TEST_F(RouletteTest, TheHistoryKeepsTheNewestWinsUpToItsLimitAndDrawsOnlyConfigu
     EXPECT_FALSE(roulette->noRecordsTitle->Active());
 }
 
+TEST_F(RouletteTest, TheLastWinsScrollInAWellOfFixedSizeThatFoldsAndANewWinGrowsInOnTop) {
+    const auto windowSize = [this] { return roulette->Owner().Find("window")->Require<Widget>().Size(); };
+    const auto wheelAt = [this] { return roulette->spinWheelComponent->Owner().WorldPosition(); };
+    const auto rowTexts = [this] {
+        std::vector<std::string> texts;
+        for (std::size_t index = 0; index < roulette->historyItemContainer->ChildCount(); ++index)
+            texts.push_back(roulette->historyItemContainer->Child(index).Find("amount")->Require<Label>().Text());
+        return texts;
+    };
+    OpenRoulette();
+    const Vec2 emptySize = windowSize();
+    const Vec2 emptyWheel = wheelAt();
+    EXPECT_TRUE(roulette->noRecordsTitle->Active());
+    roulette->Close();
+    Run(1);
+
+    for (int index = 0; index < 10; ++index) state.rouletteState.history.push_back({"Chip", index + 1});
+    OpenRoulette();
+    EXPECT_EQ(windowSize(), emptySize);
+    EXPECT_EQ(wheelAt(), emptyWheel);
+    EXPECT_EQ(rowTexts().size(), 10u);
+    EXPECT_GT(roulette->historyScroll->Range(), 0);
+    roulette->historyScroll->ScrollTo(roulette->historyScroll->Range());
+
+    roulette->Spin();
+    TurnWheel();
+    rewards->Close();
+    Run(0.3);
+    // Brought back to the top, the win grows in while the eleventh row fades out.
+    EXPECT_EQ(roulette->historyScroll->Offset(), 0);
+    Object& added = roulette->historyItemContainer->Child(0);
+    EXPECT_EQ(added.Find("amount")->Require<Label>().Text(), "+700");
+    EXPECT_GT(added.scale.x, 0);
+    EXPECT_LT(added.scale.x, 1);
+    Object& dropped = roulette->historyItemContainer->Child(10);
+    EXPECT_LT(dropped.opacity, 1);
+    Run(1);
+    EXPECT_EQ(added.scale, Vec2(1, 1));
+    EXPECT_THAT(rowTexts(), ElementsAre("+700", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9"));
+    EXPECT_EQ(windowSize(), emptySize);
+
+    // Folded, the list is not touched; unfolded, it shows the win of the meantime.
+    Button& fold = roulette->Owner().Find("history-fold")->Require<Button>();
+    fold.onClick.Raise();
+    Run(1);
+    EXPECT_FALSE(roulette->historyCollapse->isOn);
+    EXPECT_EQ(roulette->Owner().Find("history-panel")->Require<Widget>().Size().y, 0);
+    roulette->Spin();
+    TurnWheel();
+    ClaimPrize();
+    EXPECT_EQ(rowTexts().front(), "+700");
+    fold.onClick.Raise();
+    Run(1);
+    EXPECT_THAT(rowTexts(), ElementsAre("+700", "+700", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8"));
+    EXPECT_EQ(windowSize(), emptySize);
+}
+
 TEST_F(RouletteTest, EachOpeningShufflesTheWheelAndMultipliesByTheStage) {
     Wheel({{"A", RouletteRewardType::Gold, Quality::Common, 100, 1, true},
            {"B", RouletteRewardType::Gold, Quality::Common, 200, 1, false},
@@ -238,6 +305,90 @@ TEST_F(RouletteTest, EachOpeningShufflesTheWheelAndMultipliesByTheStage) {
         Run(1);
     }
     EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(RouletteTest, TheWheelStopsWithThePaidPrizeUnderThePointerAndEveryAmountUpright) {
+    Wheel({{"A", RouletteRewardType::Gold, Quality::Common, 100, 1, false},
+           {"B", RouletteRewardType::Gold, Quality::Common, 200, 1, false},
+           {"C", RouletteRewardType::Gem, Quality::Common, 3, 1, false},
+           {"D", RouletteRewardType::Gem, Quality::Common, 4, 1, false},
+           {"E", RouletteRewardType::Gold, Quality::Common, 500, 1, false},
+           {"F", RouletteRewardType::Gold, Quality::Common, 600, 1, false},
+           {"G", RouletteRewardType::Gem, Quality::Common, 7, 1, false},
+           {"H", RouletteRewardType::Gem, Quality::Common, 8, 1, false}});
+    state.balanceGems = 1000;
+    OpenRoulette();
+    std::set<std::string> won;
+    for (int spin = 0; spin < 8; ++spin) {
+        roulette->Spin();
+        TurnWheel();
+        const std::string paid = state.rouletteState.history.front().id;
+        won.insert(paid);
+        const Vec2 centre = roulette->spinWheelComponent->Owner().WorldPosition();
+        for (const Handle<RouletteItem>& slot : roulette->items) {
+            const Vec2 offset = slot->Owner().WorldPosition() - centre;
+            // Straight up from the hub is the pointer.
+            if (slot->id == paid) {
+                EXPECT_NEAR(offset.x, 0, 0.001f) << paid;
+                EXPECT_GT(offset.y, 0) << paid;
+            }
+            // An amount below the hub is turned round, and so is the one on the left, to read as the right one.
+            const float side = 0.01f * offset.Length();
+            const float turn = offset.y < -side || (offset.y <= side && offset.x < 0) ? 180 : 0;
+            EXPECT_EQ(slot->amount->Owner().rotation, turn) << slot->id;
+        }
+        ClaimPrize();
+    }
+    EXPECT_GT(won.size(), 2u);
+}
+
+TEST_F(RouletteTest, TheCountdownRunsInWholeSecondsUntilTheFreeSpinShowsWhileOpen) {
+    state.rouletteState.nextFreeSpinTimeMillis = clock.Now() + 2'500;
+    OpenRoulette();
+    EXPECT_EQ(Countdown(), "Free spin in 00:00:02");
+    EXPECT_TRUE(roulette->gemPrice->Active());
+    EXPECT_EQ(roulette->gemPriceView->Text(), "30");
+    EXPECT_FALSE(roulette->freeText->Active());
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        shown.insert(Countdown());
+    }
+    EXPECT_THAT(shown, ElementsAre("", "Free spin in 00:00:01", "Free spin in 00:00:02"));
+    EXPECT_TRUE(roulette->freeText->Active());
+    EXPECT_TRUE(roulette->freeSpinCountView->Owner().Active());
+    EXPECT_FALSE(roulette->gemPrice->Active());
+    roulette->Spin();
+    EXPECT_EQ(state.balanceGems, 100);
+    EXPECT_EQ(Countdown(), "Free spin in 01:00:00");
+}
+
+TEST_F(RouletteTest, TheFreeSpinReminderFollowsEachFreeSpinAndComesAgainAnIntervalAfterItShows) {
+    // The free spin was due when the game loaded.
+    const NotificationChannel* channel = engine.notifications.FindChannel("roulette_free_spin_channel_id");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->name, "Roulette free spin");
+    EXPECT_EQ(channel->description, "Generic notifications");
+    EXPECT_EQ(channel->importance, NotificationImportance::Default);
+    EXPECT_EQ(channel->lockScreenVisibility, LockScreenVisibility::Private);
+    ASSERT_NE(FreeSpinNotification(), nullptr);
+    EXPECT_EQ(FreeSpinNotification()->fireTime, clock.Now() + Interval);
+    EXPECT_EQ(FreeSpinNotification()->title, "The wheel is ready");
+
+    OpenRoulette();
+    clock.Set(clock.Now() + 60'000);
+    roulette->Spin();
+    const std::int64_t due = state.rouletteState.nextFreeSpinTimeMillis;
+    EXPECT_EQ(FreeSpinNotification()->fireTime, due);
+    TurnWheel();
+    ClaimPrize();
+    roulette->Close();
+
+    clock.Set(due);
+    Frame();
+    EXPECT_THAT(desktop.notifications, ElementsAre("The wheel is ready: Your free spin is waiting."));
+    ASSERT_NE(FreeSpinNotification(), nullptr);
+    EXPECT_EQ(FreeSpinNotification()->fireTime, clock.Now() + Interval);
 }
 
 TEST(SpinWheelTest, TheWinningSlotAlwaysStopsUnderThePointer) {

@@ -88,6 +88,8 @@ TEST(DataFolderTest, AdmitsOneGameAtATimeAndKeepsItsDeviceId) {
 TEST(LocalNotificationsTest, OnlyTheLatestOfAnIdIsShownAndOnlyOnce) {
     TestEngine game;
     const std::int64_t now = game.clock.Now();
+    game.engine.notifications.RegisterChannel({.id = "rewards"});
+    game.engine.notifications.RegisterChannel({.id = "wheel"});
     game.engine.notifications.Schedule("rewards", 0, {"Old", "text", now + 500});
     game.engine.notifications.Schedule("rewards", 0, {"Chest", "It is full", now + 2000});
     game.engine.notifications.Schedule("wheel", 0, {"Cancelled", "text", now + 500});
@@ -96,6 +98,34 @@ TEST(LocalNotificationsTest, OnlyTheLatestOfAnIdIsShownAndOnlyOnce) {
     EXPECT_THAT(game.desktop.notifications, testing::IsEmpty());
     game.Run(2);
     EXPECT_THAT(game.desktop.notifications, testing::ElementsAre("Chest: It is full"));
+}
+
+TEST(LocalNotificationsTest, ANotificationGoesOutOnlyOnARegisteredChannelThatShowsAnything) {
+    TestEngine game;
+    LocalNotifications& notifications = game.engine.notifications;
+    const std::int64_t now = game.clock.Now();
+    std::vector<std::string> received;
+    Object& listener = game.Root().AddChild("listener");
+    notifications.onNotificationReceived.Add(listener, [&](const ReceivedNotification& notification) {
+        received.push_back(notification.channel + "/" + std::to_string(notification.id));
+        // A listener may send the next one from here.
+        if (notification.id == 1) notifications.Schedule("rewards", 2, {"Again", "text", now + 5000});
+    });
+    notifications.Schedule("rewards", 0, {"Lost", "no channel yet", now + 500});
+    EXPECT_EQ(notifications.Find("rewards", 0), nullptr);
+    EXPECT_THAT(game.TakeLog(Log::Level::Warning), testing::ElementsAre(HasSubstr("No channel rewards")));
+
+    notifications.RegisterChannel({.id = "rewards", .name = "Rewards"});
+    notifications.RegisterChannel({.id = "quiet", .importance = NotificationImportance::None});
+    notifications.Schedule("rewards", 1, {"Chest", "It is full", now + 500});
+    notifications.Schedule("quiet", 1, {"Hush", "text", now + 500});
+    game.Run(1);
+    EXPECT_THAT(game.desktop.notifications, testing::ElementsAre("Chest: It is full"));
+    EXPECT_THAT(game.desktop.notificationChannels, testing::ElementsAre("rewards"));
+    EXPECT_THAT(received, testing::ElementsAre("rewards/1"));
+    EXPECT_EQ(notifications.Find("quiet", 1), nullptr);
+    ASSERT_NE(notifications.Find("rewards", 2), nullptr);
+    EXPECT_EQ(notifications.FindChannel("rewards")->name, "Rewards");
 }
 
 }  // namespace
