@@ -149,12 +149,15 @@ void RewardsController::ShowAmount(RewardKind kind, std::int64_t amount, Quality
     InventoryItem& row = Row(kind, 0);
     // The record holds 32 bits; the label shows the whole amount, which gold and gems may exceed.
     row.UpdateCount(Saturate<int>(amount));
-    row.count->SetText(Utils::Normalize(amount));
+    const std::string shortened = Utils::Normalize(amount);
+    row.count->SetText(shortened);
     row.count->SetEnabled(true);
     row.UpdateQuality(quality);
     ShowRow(row);
-    amountView->SetText(FormatText("{0:N0}", {amount}));
-    amountView->Owner().SetActive(true);
+    // The whole figure is written under the cell only where the cell has to shorten it.
+    const std::string whole = FormatText("{0:N0}", {amount});
+    amountView->SetText(whole);
+    amountView->Owner().SetActive(whole != shortened);
 }
 
 void RewardsController::AwardItemsInternal(const Items& items) {

@@ -95,6 +95,12 @@ TEST_F(RewardsTest, GoldAndGemsBeyondThirtyTwoBitsShowInFull) {
     EXPECT_THAT(Texts("rewards/rows/gems/count"), ElementsAre("4.29B"));
     EXPECT_THAT(Texts("rewards/amount"), ElementsAre("4,294,967,296"));
     Claim();
+    // A figure the cell shows whole is not written twice.
+    popup->AwardGems(25, Quality::Common, {});
+    Run(0.5);
+    EXPECT_THAT(Texts("rewards/rows/gems/count"), ElementsAre("25"));
+    EXPECT_THAT(Seen("rewards/amount"), IsEmpty());
+    Claim();
     popup->AwardItems({NewItem("Sword")}, {});
     Run(0.5);
     EXPECT_THAT(Seen("rewards/amount"), IsEmpty());
