@@ -13,6 +13,7 @@ Game::Game(const Services& services, const GameOptions& options)
       _engine(services),
       _serverUrl(StartServer(options)),
       _build(BuildSettings::Load(ContentFolder() / "build.json", _serverUrl)),
+      _gameService(GameServiceApiSettings::Load(ContentFolder() / "gameservice.json")),
       _playFab(_engine.replies, {.url = _serverUrl, .titleId = _build.playFabTitleId}),
       _google(_engine.replies, options.dataFolder / "sandbox-google-account") {
     _engine.LoadScene([this](Object& root) { BuildScene(root); });
@@ -38,7 +39,7 @@ std::string Game::StartServer(const GameOptions& options) {
 void Game::BuildScene(Object& root) {
     _content.configuration.UpdateData(_builtInValues);
     BuildMainScene(root, _content, _state, _playFab,
-                   {_build, _google, _xsolla, _crashReporter, _y8, &_adsServices});
+                   {_build, _google, _xsolla, _crashReporter, _y8, &_adsServices, _serverUrl, &_gameService});
     AddTestSignInScreen(root, _google);
     AddTestAdCard(root, _ads);
 }

@@ -7,6 +7,7 @@
 #include "core/state/GameState.h"
 #include "economy/ads/AdsScreens.h"
 #include "online/BuildSettings.h"
+#include "online/gameservice/GameServiceApiSettings.h"
 #include "platform/accounts/PlayFabClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/sandbox/QuietSandboxes.h"
@@ -48,6 +49,7 @@ private:
     std::optional<Server> _server;
     const std::string _serverUrl;
     const BuildSettings _build;
+    const GameServiceApiSettings _gameService;
     PlayFabClient _playFab;
     SandboxGoogleSignIn _google;
     SandboxXsollaLogin _xsolla{_engine.replies};

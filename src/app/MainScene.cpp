@@ -18,11 +18,18 @@
 #include "economy/shop/ShopScreen.h"
 #include "economy/speedup/SpeedupScreen.h"
 #include "online/ConnectionNotice.h"
+#include "online/cards/PlayerCardScreen.h"
 #include "online/feed/FeedScreen.h"
+#include "online/friends/FriendsScreen.h"
+#include "online/gameservice/GameServiceApi.h"
 #include "online/launch/LaunchScreen.h"
+#include "online/notifications/GlobalNotificationsScreen.h"
 #include "online/portals/Y8Controller.h"
+#include "online/ranking/RankingScreen.h"
+#include "online/rest/GameServiceRestApi.h"
 #include "online/settings/SettingsScreen.h"
 #include "online/signin/XSollaLoginHandler.h"
+#include "online/support/SupportScreens.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Sprite.h"
 #include "presentation/PresentationComponents.h"
@@ -40,6 +47,7 @@
 #include "progression/loot/LootTemplates.h"
 #include "progression/loot/MonsterLoot.h"
 #include "progression/soul/SoulScreen.h"
+#include "server/ServiceCredentials.h"
 
 namespace quellmor {
 namespace {
@@ -74,6 +82,16 @@ SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameCon
     settings.onEmailPasswordLoggedIn.Add(xsolla, &XSollaLoginHandler::OnEmailPasswordLoggedIn);
     settings.onDeleteData.Add(services.Add<Y8Controller>(rules.gameState, online.y8), &Y8Controller::OnDeleteData);
     return settings;
+}
+
+/// Every player event goes to the game service's REST side as well as to the account service.
+SupportScreens AddSupport(Object& root, OfflineGameService& rules, const OnlineServices& online,
+                          SettingsController& settings) {
+    const ServiceCredentials defaults;
+    const GameServiceCredentials credentials{defaults.user, defaults.password};
+    rules.gameServiceRestApi =
+        root.AddChild("game service rest").Add<GameServiceRestApi>(rules, online.serverUrl, credentials);
+    return AddSupportScreens(root, rules, online, settings);
 }
 
 /// The settings own the mixer's levels, so an advertisement silences the game through them.
@@ -113,6 +131,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     Object& ground = AddMeadow(root);
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
     SettingsController& settings = AddAccounts(root, rules, content, online);
+    SupportScreens support = AddSupport(root, rules, online, settings);
     RewardedAdsController* ads = AddAdvertisements(root, rules, online, settings, battle.death);
     MainMenu menu;
     HeroController& hero = AddHeroScreens(root, rules, battle.heroSide);
@@ -145,6 +164,15 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                                .stage = SoulStage,
                                .window = &soul,
                                .open = [&soul] { soul.Open(); }});
+    // Along the bottom: the online-time gift stands under the right-hand buttons, and the left ones are full.
+    FriendsController& friends = AddFriendsScreen(root, rules);
+    menu.navigation.push_back({.id = "friends",
+                               .icon = "icons/friends",
+                               .captionKey = "Friends.Menu",
+                               .stage = 3,
+                               .window = &friends,
+                               .open = [&friends] { friends.Open(); },
+                               .button = &friends.menuButton});
     ShopController& shop = AddShopScreens(root, rules);
     if (ads) shop.adsController = *ads;
     menu.navigation.push_back({.id = "shop",
@@ -193,6 +221,14 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                           .stage = 2,
                           .window = &quests,
                           .open = [&quests] { quests.Open(); }});
+    RankingController& ranking = AddRankingScreen(root, rules);
+    // On the left: the online-time gift stands under the right-hand buttons.
+    menu.left.push_back({.id = "ranking",
+                         .icon = "icons/ranking",
+                         .captionKey = "Ranking.Menu",
+                         .stage = 5,
+                         .window = &ranking,
+                         .open = [&ranking] { ranking.OpenAtOption(0); }});
     Object& mainScreen = AddMainScreen(root, settings, menu);
     boss.disabledObjects.emplace_back(mainScreen);
     AddPremiumStatus(mainScreen, rules);
@@ -201,21 +237,37 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     root.GetScene().Require<InventoryItemActionsController>().speedupController =
         AddSpeedup(root, mainScreen, rules);
     AddPersonalBossBadge(*boss.menuButton, boss);
+    AddFriendsBadge(*friends.menuButton, friends);
     AddLoot(battle.field, rules, *bag.menuItem);
     auto& level = UserInfoController::Instance(root.GetScene());
     level.onLevelUpStatic.Add(battle.heroSide, &PlayerContext::OnLevelUp);
     level.onLevelUpStatic.Add(hero, &HeroController::OnLevelUpped);
+    level.onLevelUpStatic.Add(friends, &FriendsController::UpdateLevelLeaderboard);
     AddLevelUpBanner(root, level);
     AddHeroCreation(root, rules);
     boss.rewardsController = AddRewardsScreen(root, rules.gameConfiguration);
+    support.rate.rewardsController = RewardsController::Instance(root.GetScene());
     search.rewardsController = RewardsController::Instance(root.GetScene());
     exchange.rewardsController = RewardsController::Instance(root.GetScene());
     roulette.rewardsController = RewardsController::Instance(root.GetScene());
+    ranking.rewardsController = RewardsController::Instance(root.GetScene());
     bag.rewardsController = RewardsController::Instance(root.GetScene());
+    GiftLogOf(friends).rewardsController = RewardsController::Instance(root.GetScene());
     root.GetScene().Require<InventoryItemActionsController>().rewardsController =
         RewardsController::Instance(root.GetScene());
-    forge.chatController = AddSystemFeed(root, rules);
+    ChatController& feed = AddSystemFeed(root, rules);
+    forge.chatController = feed;
+    GameServiceApi* gameService = online.gameService ? &AddGameService(root, playFab, content.configuration,
+                                                                       *online.gameService, online.serverUrl)
+                                                     : nullptr;
+    if (gameService) feed.gameServiceApi = *gameService;
+    AddPlayerCardScreen(root, rules, gameService);
+    if (gameService) FriendService::Instance(root.GetScene()).gameServiceApi = *gameService;
+    PlayerInfoController::Instance(root.GetScene()).friendService = FriendService::Instance(root.GetScene());
+    AddGlobalNotifications(root, rules, roulette, gameService, online.gameService, online.serverUrl);
     OfflineRewardController& offline = AddOfflineRewardScreen(root);
+    // Beside the time away, where a player wonders how long the hero fights on without them.
+    offline.offlineTimeAmount->Owner().Parent()->Spawn(ui::FaqButton("faq", support.faq, "Faq.TimeAway.Answer"));
     offline.playerController = battle.heroes;
     BonusBoxController& bonusBox = AddBonusBoxScreen(root, RewardsController::Instance(root.GetScene()));
     root.GetScene().Require<InventoryItemActionsController>().bonusBoxController = bonusBox;

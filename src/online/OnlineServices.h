@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "online/BuildSettings.h"
 
 namespace quellmor {
@@ -9,6 +11,7 @@ class GoogleSignIn;
 class XsollaLogin;
 class Y8Portal;
 struct AdsServices;
+struct GameServiceApiSettings;
 
 /// The outside services of this layer, besides the account service that the rules carry. They outlive the scene.
 struct OnlineServices {
@@ -19,6 +22,10 @@ struct OnlineServices {
     Y8Portal& y8;
     /// None in a scene without advertisements.
     const AdsServices* ads = nullptr;
+    /// The server that the game talks to, such as "http://127.0.0.1:8080"; empty in a scene without one.
+    std::string serverUrl;
+    /// None in a scene without the game service.
+    const GameServiceApiSettings* gameService = nullptr;
 };
 
 }  // namespace quellmor

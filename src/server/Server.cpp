@@ -7,6 +7,8 @@
 #include "platform/net/Url.h"
 #include "server/accounts/AccountService.h"
 #include "server/accounts/Envelope.h"
+#include "server/gameservice/GameService.h"
+#include "server/http/HttpUpgrade.h"
 #include "server/pages/Pages.h"
 #include "server/storage/Schema.h"
 
@@ -53,8 +55,11 @@ struct Server::Running {
           database(OpenDatabase(folder.Path() / "quellmor.sqlite")),
           store{database, clock, Outbox(folder.Path() / "outbox"),
                 options.publicUrl.empty() ? url : options.publicUrl},
-          accounts(databaseThread, store, OperatorSecret(folder.Path() / SecretName), options.passwordCost) {
-        http.Start({.serve = std::bind_front(&Running::Serve, this), .refuse = RefuseUnreadable});
+          accounts(databaseThread, store, OperatorSecret(folder.Path() / SecretName), options.passwordCost),
+          gameService(databaseThread, store, options.serviceCredentials) {
+        http.Start({.serve = std::bind_front(&Running::Serve, this),
+                    .refuse = RefuseUnreadable,
+                    .upgrade = std::bind_front(&GameService::Accept, &gameService)});
     }
 
     ~Running() { http.Stop(); }
@@ -64,6 +69,7 @@ struct Server::Running {
             if (auto page = PageAt(request.path))
                 return respond({200, "text/html; charset=utf-8", std::move(*page)});
         }
+        if (gameService.ServeRest(request, respond)) return;
         accounts.Serve(std::move(request), std::move(respond));
     }
 
@@ -74,6 +80,7 @@ struct Server::Running {
     Store store;
     DatabaseThread databaseThread{database};
     AccountService accounts;
+    GameService gameService;
 };
 
 Server::Server(const Clock& clock, const ServerOptions& options)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Clock.h"
+#include "server/ServiceCredentials.h"
 #include "server/accounts/Passwords.h"
 #include "server/http/HttpServer.h"
 
@@ -22,6 +23,8 @@ struct ServerOptions {
     std::string publicUrl;
     HttpLimits limits;
     PasswordCost passwordCost = PasswordCost::Standard;
+    /// What the game's REST calls of events and feedback must carry.
+    ServiceCredentials serviceCredentials;
 };
 
 /// The whole server, running on threads of its own for as long as this lives: in quellmor-server, or inside

@@ -41,6 +41,12 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port to listen on; 0 takes a free one")->capture_default_str();
     app.add_option("--public-url", options.publicUrl, "The address for links in mail, when behind a proxy")
         ->type_name("URL");
+    app.add_option("--service-user", options.serviceCredentials.user,
+                   "The user name that the game's event and feedback calls carry")
+        ->capture_default_str();
+    app.add_option("--service-password", options.serviceCredentials.password,
+                   "The password that the game's event and feedback calls carry")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t stopSignals = BlockStopSignals();

@@ -1,29 +1,10 @@
 #include "online/feed/ChatController.h"
 
-#include <charconv>
-
 #include "core/events/GameEventsHandler.h"
+#include "online/feed/ChannelEvents.h"
 #include "platform/accounts/PlayFab.h"
 
 namespace quellmor {
-namespace {
-
-/// The text of the value as a whole number: "1" and 1 are both 1.
-std::optional<std::int64_t> WholeNumber(const Json& value) {
-    if (value.IsInteger()) return value.AsInteger();
-    if (!value.IsString()) return {};
-    const std::string& text = value.AsString();
-    std::int64_t number = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (fault != std::errc{} || end != text.data() + text.size()) return {};
-    return number;
-}
-
-std::string TextOf(const Json& value) {
-    return value.IsString() ? value.AsString() : value.Text();
-}
-
-}  // namespace
 
 void ChatController::OnCreate() {
     GameEventsHandler::Instance(*this).OnGameLoaded(*this, &ChatController::OnGameLoaded);
@@ -48,16 +29,15 @@ void ChatController::PublishGiftSentToPlayer(const std::string& friendPlayFabId,
     PersonalChannel* channels = gameServiceApi.Get();
     if (!channels) return;
     Json payload;
-    payload.Set("type", GiftSent);
+    payload.Set(GameServiceConst::Type, static_cast<int>(GlobalEventType::GiftSent));
     payload.Set("from", senderName);
     channels->Publish(ChannelOf(friendPlayFabId), std::move(payload));
 }
 
 void ChatController::OnChannelMessage(const ChannelMessage& message) {
-    const Json* type = message.payload.Find("type");
     const Json* from = message.payload.Find("from");
-    if (!type || !from || from->IsNull() || WholeNumber(*type) != GiftSent) return;
-    AddSystemMessage(SystemMessage::GiftReceivedMessage(TextOf(*from)));
+    if (!from || from->IsNull() || ChannelEventType(message.payload) != GlobalEventType::GiftSent) return;
+    AddSystemMessage(SystemMessage::GiftReceivedMessage(PayloadText(*from)));
 }
 
 void ChatController::OnSystemItemDetached(Object& item) const {

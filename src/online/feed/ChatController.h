@@ -14,9 +14,6 @@ class PlayFab;
 /// friends, which arrive on the player's own channel of the game service.
 class ChatController final : public Singleton<ChatController>, public SystemMessageFeed {
 public:
-    /// The type of a channel message that tells of a gift.
-    static constexpr std::int64_t GiftSent = 1;
-
     explicit ChatController(PlayFab& accounts) : _playFab(accounts) {}
 
     Handle<AutoScrollComponent> systemChannel;

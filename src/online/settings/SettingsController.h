@@ -65,6 +65,10 @@ public:
     Handle<Object> rateButton;
     /// The button shows only while there is such a window.
     Handle<PopupController> rateGameController;
+    /// The support windows that the settings open.
+    Handle<PopupController> newsController;
+    Handle<PopupController> faqController;
+    Handle<PopupController> communityController;
 
     /// An address was linked, and the web shop has no token yet.
     Event<const EmailLogin&> onEmailPasswordLoggedIn;

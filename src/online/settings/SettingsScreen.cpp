@@ -71,6 +71,22 @@ Node Account(Settings& settings, PopupController& confirmation) {
                                   .OnClick(confirmation, &PopupController::Open)));
 }
 
+/// News, answers and a word to the makers, each in a window of its own.
+Node Support(Settings& settings) {
+    const auto entry = [&settings](std::string id, std::string icon, std::string key,
+                                   Handle<PopupController>& window) {
+        return ui::Button(std::move(id), ui::IconText(std::move(icon), Text::Key(std::move(key)), Theme::LabelText),
+                          Style::Secondary)
+            .Grow()
+            .OnClick(settings, [&window] {
+                if (window) window->Open();
+            });
+    };
+    return ui::Row(Spaced, entry("news", "support/news", "Settings.News", settings.newsController),
+                   entry("faq", "support/faq", "Settings.Faq", settings.faqController),
+                   entry("feedback", "icons/mail", "Settings.Feedback", settings.communityController));
+}
+
 Node SettingsWindow(Settings& settings, PopupController& confirmation, const BuildSettings& build) {
     Node content = ui::Column(
         {.gap = Theme::Padding}, ui::PaperSection(Text::Key("Settings.Sound")),
@@ -82,6 +98,7 @@ Node SettingsWindow(Settings& settings, PopupController& confirmation, const Bui
         ui::Row(Spaced, LanguageChoice("en", "English", Language::En, settings),
                 LanguageChoice("ru", "Русский", Language::Ru, settings)),
         ui::PaperSection(Text::Key("Settings.Account")), Account(settings, confirmation),
+        ui::PaperSection(Text::Key("Settings.Support")), Support(settings),
         ui::Button("rate", "icons/star", Text::Key("Settings.Rate"), Style::Price)
             .Into(settings.rateButton)
             .OnClick(settings, &Settings::OpenRateGame),

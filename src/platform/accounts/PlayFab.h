@@ -53,6 +53,8 @@ public:
 
     /// The signed-in player's id, set before a login's result callback runs; empty when nobody is signed in.
     virtual std::string PlayFabId() const = 0;
+    /// What proves the signed-in player to the game's other services; empty when nobody is signed in.
+    virtual std::string SessionTicket() const { return {}; }
     /// Signs out. Calls that were made before are still sent as that player.
     virtual void ForgetAllCredentials() = 0;
 

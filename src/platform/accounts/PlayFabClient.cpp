@@ -73,6 +73,10 @@ std::string PlayFabClient::PlayFabId() const {
     return _session ? _session->playFabId : std::string();
 }
 
+std::string PlayFabClient::SessionTicket() const {
+    return _session ? _session->ticket : std::string();
+}
+
 void PlayFabClient::ForgetAllCredentials() {
     _session.reset();
     ++_signOuts;

@@ -24,6 +24,7 @@ public:
     PlayFabClient(ReplyQueue replies, PlayFabSettings settings);
 
     std::string PlayFabId() const override;
+    std::string SessionTicket() const override;
     void ForgetAllCredentials() override;
 
 private:

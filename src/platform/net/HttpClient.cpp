@@ -15,6 +15,7 @@
 #include <boost/beast/http.hpp>
 #include <poll.h>
 
+#include "platform/net/Sockets.h"
 #include "platform/net/Url.h"
 
 namespace quellmor {
@@ -38,28 +39,11 @@ void CheckDeadline(SteadyClock::time_point deadline) {
     if (SteadyClock::now() >= deadline) throw beast::system_error(beast::error::timeout);
 }
 
-std::optional<asio::ip::address> NumericAddress(const std::string& host) {
-    beast::error_code fault;
-    const auto address = asio::ip::make_address(host, fault);
-    return fault ? std::nullopt : std::optional(address);
-}
-
-/// A name look-up cannot be interrupted, so it runs on a thread that nobody has to wait for.
-std::future<std::vector<tcp::endpoint>> StartLookUp(const Url& url) {
-    std::packaged_task lookUp([url] {
-        asio::io_context io;
-        const auto found = tcp::resolver(io).resolve(url.host, std::to_string(url.port));
-        return std::vector<tcp::endpoint>(found.begin(), found.end());
-    });
-    auto endpoints = lookUp.get_future();
-    std::thread(std::move(lookUp)).detach();
-    return endpoints;
-}
-
 awaitable<std::vector<tcp::endpoint>> Resolve(const Url& url, SteadyClock::time_point deadline) {
-    if (const auto address = NumericAddress(url.host)) co_return std::vector(1, tcp::endpoint(*address, url.port));
+    if (const auto address = Sockets::NumericAddress(url.host))
+        co_return std::vector(1, tcp::endpoint(*address, url.port));
 
-    auto endpoints = StartLookUp(url);
+    auto endpoints = Sockets::StartLookUp(url);
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (endpoints.wait_for(0s) != std::future_status::ready) {
         CheckDeadline(deadline);
@@ -67,14 +51,6 @@ awaitable<std::vector<tcp::endpoint>> Resolve(const Url& url, SteadyClock::time_
         co_await pause.async_wait(use_awaitable);
     }
     co_return endpoints.get();
-}
-
-/// Makes the handshake fail unless the certificate was issued to that host.
-void ExpectHost(SSL* session, const std::string& host) {
-    const bool set = NumericAddress(host)
-                         ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), host.c_str())
-                         : SSL_set1_host(session, host.c_str()) && SSL_set_tlsext_host_name(session, host.c_str());
-    if (!set) throw std::runtime_error("The host name cannot be verified");
 }
 
 /// One open connection to one server, with or without TLS.
@@ -92,7 +68,7 @@ public:
         if (!tls) co_return;
 
         _tls.emplace(_tcp, *tls);
-        ExpectHost(_tls->native_handle(), _origin.host);
+        Sockets::ExpectHost(_tls->native_handle(), _origin.host);
         co_await _tls->async_handshake(ssl::stream_base::client, use_awaitable);
     }
 

@@ -17,6 +17,12 @@ void SandboxCrashReporter::ReportInformation(const std::string& message) {
     Log::Info("[SandboxCrashReporter] {}", message);
 }
 
+void SandboxCrashReporter::ReportUserFeedback(const std::string& message, const UserFeedback& userFeedback) {
+    Log::Info("[SandboxCrashReporter] {} contact='{}' name='{}' comment='{}'", message, userFeedback.contact,
+              userFeedback.name, userFeedback.comment);
+    feedback.push_back(userFeedback);
+}
+
 void SandboxY8Portal::Enter(Entry entry, std::function<void(bool, const Y8Authorisation&)> onDone) {
     _registered |= entry == Entry::Registration;
     _replies.Post(std::bind_front(onDone, _registered,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/crashes/CrashReporter.h"
 #include "platform/engine/ReplyQueue.h"
@@ -29,6 +30,10 @@ private:
 class SandboxCrashReporter final : public CrashReporter {
 public:
     void ReportInformation(const std::string& message) override;
+    void ReportUserFeedback(const std::string& message, const UserFeedback& feedback) override;
+
+    /// Every feedback so far, for a test to read.
+    std::vector<UserFeedback> feedback;
 };
 
 /// A portal with one visitor, who has to register before they can log in.

@@ -11,8 +11,10 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include "platform/base/Log.h"
+#include "server/http/HttpUpgrade.h"
 
 namespace quellmor {
 namespace {
@@ -70,6 +72,10 @@ private:
 
     void OnRequest(error_code fault) {
         if (fault) return Refuse(fault);
+        if (_handler.upgrade && beast::websocket::is_upgrade(_parser->get())) {
+            _stream.expires_never();
+            return _handler.upgrade(std::make_unique<HttpUpgrade>(std::move(_stream), _parser->release()));
+        }
         const bool keepAlive = _parser->keep_alive() && _parser->get().version() == 11;
         const bool withBody = _parser->get().method() != http::verb::head;
         _handler.serve(ToWebRequest(_parser->release()), [=, self = shared_from_this()](WebResponse response) {

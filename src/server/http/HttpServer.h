@@ -32,6 +32,8 @@ struct WebResponse {
 /// Answers one request. Call it once, from any thread.
 using Respond = std::function<void(WebResponse)>;
 
+struct HttpUpgrade;
+
 struct HttpLimits {
     std::size_t bodyBytes = 4 << 20;
     /// How long a peer may take over a header (idle time included), over a body, and over reading an answer.
@@ -47,6 +49,9 @@ public:
         std::function<void(WebRequest, Respond)> serve;
         /// The answer to what could not be read as a request: 400, or 413 when it was too large.
         std::function<WebResponse(int status)> refuse;
+        /// Takes over each connection whose request asks for a WebSocket. Without it, such requests are
+        /// served as plain ones.
+        std::function<void(std::unique_ptr<HttpUpgrade>)> upgrade;
     };
 
     /// Takes the port, or any free one for 0. Throws, in words meant for the operator, when it cannot.

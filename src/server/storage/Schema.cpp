@@ -83,6 +83,45 @@ constexpr std::array Steps = {R"(
 
     CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     CREATE TABLE news (id TEXT NOT NULL, time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
+)",
+                              R"(
+    CREATE TABLE queue_entries (
+        id INTEGER PRIMARY KEY,
+        queue TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        key TEXT NOT NULL,
+        sender TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        data TEXT NOT NULL
+    );
+    CREATE INDEX queue_entries_by_key ON queue_entries (queue, key, id);
+    CREATE INDEX queue_entries_by_sender ON queue_entries (sender);
+
+    CREATE TABLE properties (
+        owner TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        key TEXT NOT NULL,
+        data TEXT NOT NULL,
+        expires INTEGER,
+        PRIMARY KEY (owner, key)
+    ) WITHOUT ROWID;
+
+    CREATE TABLE map_entries (
+        map TEXT NOT NULL,
+        key TEXT NOT NULL,
+        value TEXT NOT NULL,
+        writer TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        PRIMARY KEY (map, key)
+    ) WITHOUT ROWID;
+    CREATE INDEX map_entries_by_writer ON map_entries (writer);
+
+    CREATE TABLE service_events (
+        id INTEGER PRIMARY KEY,
+        time INTEGER NOT NULL,
+        player TEXT REFERENCES players ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        data TEXT NOT NULL
+    );
+    CREATE INDEX service_events_by_player ON service_events (player);
+
+    CREATE TABLE feedback (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
 )"};
 
 }  // namespace

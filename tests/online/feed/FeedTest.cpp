@@ -1,4 +1,5 @@
 #include "online/feed/FeedScreen.h"
+#include "platform/ui/text/RichText.h"
 #include "presentation/ScreenTest.h"
 #include "presentation/text/LManager.h"
 
@@ -105,6 +106,14 @@ TEST_F(FeedTest, OnlyAGiftNoticeWithASenderShowsALine) {
         EXPECT_EQ(Lines().size(), before + (shown ? 1 : 0)) << payload;
     }
     EXPECT_THAT(Lines(), ElementsAre("Ann sent you a gift", "Ann sent you a gift"));
+}
+
+TEST_F(FeedTest, ASendersNameShowsAsItIsWritten) {
+    chat->OnChannelMessage(
+        {.channel = "PLAYER1:channel", .payload = Json::Parse(R"({"type": 1, "from": "<color #FF0000>Ann<br>"})")});
+    Run(0.5);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(RichText::Strip(Lines()[0]), "<color #FF0000>Ann<br> sent you a gift");
 }
 
 TEST_F(FeedTest, AGiftIsToldOnTheFriendsOwnChannel) {

@@ -1,0 +1,121 @@
+#include "server/gameservice/GameService.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "platform/base/Log.h"
+#include "server/accounts/Players.h"
+#include "server/accounts/Refusal.h"
+#include "server/gameservice/GameConnection.h"
+#include "server/gameservice/Protocol.h"
+#include "server/http/HttpUpgrade.h"
+
+namespace quellmor {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+/// Answers a handshake that is turned down, then closes.
+void RefuseUpgrade(const std::shared_ptr<HttpUpgrade>& upgrade, http::status status) {
+    auto response = std::make_shared<http::response<http::string_body>>(status, upgrade->request.version());
+    response->keep_alive(false);
+    response->prepare_payload();
+    upgrade->stream.expires_after(std::chrono::seconds(30));
+    http::async_write(upgrade->stream, *response, [upgrade, response](beast::error_code fault, std::size_t) {
+        upgrade->stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, fault);
+        upgrade->stream.close();
+    });
+}
+
+}  // namespace
+
+GameService::GameService(DatabaseThread& databaseThread, Store& store, ServiceCredentials credentials)
+    : _databaseThread(databaseThread),
+      _store(store),
+      _authorization(credentials.Authorization()),
+      _handlers{{"ListenChannelRequest", &GameService::ListenChannel},
+                {"PublishChannelMessageRequest", &GameService::PublishChannelMessage},
+                {"SetPlayFabIdRequest", &GameService::SetPlayFabId},
+                {"SaveQueueDataRequest", &GameService::SaveQueueData},
+                {"GetQueueDataRequest", &GameService::GetQueueData},
+                {"DeleteQueueDataRequest", &GameService::DeleteQueueData},
+                {"SetPropertyRequest", &GameService::SetProperty},
+                {"GetPropertyRequest", &GameService::GetProperty},
+                {"OnlineRequest", &GameService::Online},
+                {"MapPutRequest", &GameService::MapPut},
+                {"MapDeleteRequest", &GameService::MapDelete},
+                {"MapReadAllRequest", &GameService::MapReadAll}} {}
+
+void GameService::Accept(std::unique_ptr<HttpUpgrade> taken) {
+    std::shared_ptr<HttpUpgrade> upgrade = std::move(taken);
+    const std::string_view target = upgrade->request.target();
+    if (target.substr(0, target.find('?')) != SocketPath) return RefuseUpgrade(upgrade, http::status::not_found);
+
+    auto player = std::make_shared<std::string>();
+    std::string ticket = upgrade->request["X-Authorization"];
+    _databaseThread.Post(
+        [&store = _store, ticket = std::move(ticket), player] { *player = Players::Authenticate(store, ticket); },
+        [this, upgrade = std::move(upgrade), player](std::exception_ptr failure) mutable {
+            http::status refusal = http::status::ok;
+            try {
+                if (failure) std::rethrow_exception(failure);
+            } catch (const Refusal&) {
+                refusal = http::status::unauthorized;
+            } catch (const std::exception& error) {
+                Log::Error("[GameService] Cannot check a ticket: {}", error.what());
+                refusal = http::status::service_unavailable;
+            }
+            const auto executor = upgrade->stream.get_executor();
+            asio::post(executor, [this, upgrade = std::move(upgrade), player = std::move(player), refusal] {
+                if (refusal != http::status::ok) return RefuseUpgrade(upgrade, refusal);
+                std::make_shared<GameConnection>(*this, std::move(upgrade->stream), std::move(*player))
+                    ->Open(upgrade->request);
+            });
+        });
+}
+
+void GameService::OnMessage(GameConnection& connection, std::string_view text) {
+    Json request;
+    try {
+        request = Json::Parse(text);
+    } catch (const JsonError&) {
+        return;
+    }
+    const auto handler = _handlers.find(GameProtocol::RequestName(request));
+    if (handler != _handlers.end()) (this->*handler->second)(connection, request);
+}
+
+void GameService::OnClosed(GameConnection& connection) {
+    for (const std::string& channel : connection.channels) {
+        const auto listeners = _listeners.find(channel);
+        listeners->second.erase(&connection);
+        if (listeners->second.empty()) _listeners.erase(listeners);
+    }
+    connection.channels.clear();
+    if (std::exchange(connection.announced, false)) {
+        const auto presence = _presence.find(connection.Player());
+        if (--presence->second == 0) _presence.erase(presence);
+    }
+}
+
+void GameService::OnStore(GameConnection& connection, StoreWork work, std::string refusal) {
+    connection.StoreRequestStarted();
+    auto answer = std::make_shared<std::string>();
+    _databaseThread.Post([&store = _store, work = std::move(work), answer] { *answer = work(store); },
+                         [self = connection.shared_from_this(), answer,
+                          refusal = std::move(refusal)](std::exception_ptr failure) mutable {
+                             if (failure) {
+                                 Log::Catching("GameService", [&] { std::rethrow_exception(failure); });
+                                 *answer = std::move(refusal);
+                             }
+                             const auto executor = self->Executor();
+                             asio::post(executor, [self = std::move(self), answer = std::move(answer)] {
+                                 if (!answer->empty()) self->Send(std::move(*answer));
+                                 self->StoreRequestDone();
+                             });
+                         });
+}
+
+}  // namespace quellmor
