@@ -37,6 +37,10 @@ void FaqController::ItemSelected(FaqItem& item) {
 
 void FaqController::Open() {
     if (!_selected && !faqItems.empty()) ItemSelected(*faqItems.front());
+    // The answer was chosen in whatever language the game spoke then.
+    if (_selected)
+        description->SetText(
+            OfflineGameService::Instance(*this).localization.GetLocalized(_selected->descriptionKey));
     PopupController::Open();
 }
 
