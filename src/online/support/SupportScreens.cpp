@@ -22,7 +22,6 @@ constexpr float AnswerHeight = 200;
 /// The player has seen a good part of the game by then, and knows whether they like it.
 constexpr int RateStageRequired = 50;
 constexpr int RateRewardGems = 100;
-constexpr float RateButtonWidth = 260;
 
 constexpr TextStyle RowTitle{
     .font = Font::Strong, .size = 16, .color = Theme::OnPaper, .align = Align::Start, .wrap = true};
@@ -48,6 +47,9 @@ constexpr Question Questions[] = {
     {"speedup", "Faq.Speedup", "Faq.Speedup.Answer"},
     {"away", "Faq.TimeAway", "Faq.TimeAway.Answer"},
     {"online-gift", "Faq.OnlineGift", "Faq.OnlineGift.Answer"},
+    {"quests", "Faq.Quests", "Faq.Quests.Answer"},
+    {"friends", "Faq.Friends", "Faq.Friends.Answer"},
+    {"ranking", "Faq.Ranking", "Faq.Ranking.Answer"},
     {"feedback", "Faq.Feedback", "Faq.Feedback.Answer"},
 };
 
