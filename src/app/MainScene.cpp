@@ -22,6 +22,7 @@
 #include "online/feed/FeedScreen.h"
 #include "online/friends/FriendsScreen.h"
 #include "online/gameservice/GameServiceApi.h"
+#include "online/gameservice/GameServiceApiSettings.h"
 #include "online/launch/LaunchScreen.h"
 #include "online/notifications/GlobalNotificationsScreen.h"
 #include "online/portals/Y8Controller.h"
@@ -47,7 +48,6 @@
 #include "progression/loot/LootTemplates.h"
 #include "progression/loot/MonsterLoot.h"
 #include "progression/soul/SoulScreen.h"
-#include "server/ServiceCredentials.h"
 
 namespace quellmor {
 namespace {
@@ -87,8 +87,9 @@ SettingsController& AddAccounts(Object& root, OfflineGameService& rules, GameCon
 /// Every player event goes to the game service's REST side as well as to the account service.
 SupportScreens AddSupport(Object& root, OfflineGameService& rules, const OnlineServices& online,
                           SettingsController& settings) {
-    const ServiceCredentials defaults;
-    const GameServiceCredentials credentials{defaults.user, defaults.password};
+    const GameServiceApiSettings defaults;
+    const GameServiceApiSettings& service = online.gameService ? *online.gameService : defaults;
+    const GameServiceCredentials credentials{service.restUser, service.restPassword};
     rules.gameServiceRestApi =
         root.AddChild("game service rest").Add<GameServiceRestApi>(rules, online.serverUrl, credentials);
     return AddSupportScreens(root, rules, online, settings);

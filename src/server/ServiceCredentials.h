@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Utf8.h"
+
 namespace quellmor {
 
 /// The HTTP Basic credentials of the game service's REST calls. The embedded server and the game both start
@@ -11,10 +13,13 @@ struct ServiceCredentials {
     std::string user = "quellmor-game";
     std::string password = "quellmor-events";
 
-    /// The value of the Authorization header that carries them.
+    /// The value of the Authorization header that carries them, over the ISO-8859-1 bytes of "user:password" as
+    /// a client sends them; a character beyond that range is '?' there.
     std::string Authorization() const {
         constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        const std::string plain = user + ":" + password;
+        std::string plain;
+        for (const char32_t character : Utf8::Decode(user + ":" + password))
+            plain += character <= 0xFF ? static_cast<char>(character) : '?';
         std::string encoded = "Basic ";
         for (std::size_t at = 0; at < plain.size(); at += 3) {
             const std::size_t left = plain.size() - at;

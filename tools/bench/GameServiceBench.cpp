@@ -54,7 +54,9 @@ void AddSignedInPlayers(const std::filesystem::path& folder, int count) {
     const SystemClock clock;
     database.Transaction([&] {
         for (int index = 0; index < count; ++index) {
-            database.Execute("INSERT INTO players (id) VALUES (?)", PlayerId(index));
+            // Named, since a roulette win goes out only under its sender's display name.
+            database.Execute("INSERT INTO players (id, display_name) VALUES (?, ?)", PlayerId(index),
+                             "Hero" + std::to_string(index));
             database.Execute("INSERT INTO tickets VALUES (?, ?, ?)", Secrets::Fingerprint(Ticket(index)),
                              PlayerId(index), clock.Now() + 86'400'000);
         }

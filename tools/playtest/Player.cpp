@@ -145,8 +145,11 @@ void Player::Drag(std::string_view from, std::string_view to) {
 void Player::Type(std::string_view name, std::string_view text) {
     Hold(name, 0);
     if (!Input().Focus()) throw std::runtime_error(fmt::format("{} does not take the keyboard", name));
+    // Down runs to the end of a multiline field's last line.
+    const std::size_t length = Find(name).text.size();
+    for (std::size_t line = 0; line < length; ++line) Input().PressKey(Key::Down);
     Input().PressKey(Key::End);
-    for (std::size_t left = Find(name).text.size(); left > 0; --left) Input().PressKey(Key::Backspace);
+    for (std::size_t left = length; left > 0; --left) Input().PressKey(Key::Backspace);
     Input().TypeText(text);
     RunFrame();
 }

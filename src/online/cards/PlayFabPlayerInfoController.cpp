@@ -57,6 +57,9 @@ void PlayFabPlayerInfoController::PublishNow() {
     const PlayerInfo card = CurrentPlayerInfo();
     if (!api || card.playFabId.empty()) return;
     Json data = WritePlayerInfo(card);
+    // The load and the hero's first stats both say "changed" about the same card.
+    if (data == _published) return;
+    _published = data;
     api->SetProperty({.executorName = card.playFabId,
                       .key = PlayerCardKeys::PlayerInfo(card.playFabId),
                       .ttlMillis = PlayerInfoTtl,

@@ -56,6 +56,8 @@ private:
     RoutineId _publishing = RoutineId::None;
     /// Since the card last went out.
     bool _changed = false;
+    /// The card that went out last; one the same is not sent again.
+    Json _published;
 };
 
 }  // namespace quellmor

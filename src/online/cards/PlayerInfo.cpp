@@ -1,5 +1,6 @@
 #include "online/cards/PlayerInfo.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/json/Records.h"
 
 namespace quellmor {
@@ -68,6 +69,14 @@ std::optional<PlayerInfo> ReadPlayerInfo(const Json& data) {
 
 Json WritePlayerInfo(const PlayerInfo& card) {
     return Json::Parse(ToJsonText(card));
+}
+
+std::string ShownName(std::string_view name) {
+    std::u32string letters = Utf8::Decode(name);
+    if (letters.size() <= ShownNameLength) return std::string(name);
+    letters.resize(ShownNameLength - 1);
+    letters.push_back(U'…');
+    return Utf8::Encode(letters);
 }
 
 }  // namespace quellmor

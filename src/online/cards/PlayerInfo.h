@@ -31,4 +31,9 @@ inline std::string LoginTime(const std::string& playFabId) {
 std::optional<PlayerInfo> ReadPlayerInfo(const Json& card);
 Json WritePlayerInfo(const PlayerInfo& card);
 
+/// The most letters of a player's name that are shown; another game may send any length.
+inline constexpr std::size_t ShownNameLength = 32;
+/// The name cut to ShownNameLength letters, the cut marked with an ellipsis.
+std::string ShownName(std::string_view name);
+
 }  // namespace quellmor

@@ -30,7 +30,7 @@ void PlayerInfoController::UpdateView() {
     const PlayerInfo& card = _playerInfo;
     onlineStatusComponent->SetPlayFabId(card.playFabId);
     nickname->SetPlainText(Utils::IsEmpty(card.displayName) ? LManager::Instance(*this).GetLocalized(NamelessKey)
-                                                            : card.displayName);
+                                                            : ShownName(card.displayName));
     description->SetArgs({card.level, card.stage});
 
     ItemStats stats = gameConfiguration.OfStats(card.stats);

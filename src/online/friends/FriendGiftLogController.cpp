@@ -76,6 +76,22 @@ void FriendGiftLogController::OnSenderCard(const FriendGiftWithStatus& gift, con
     if (!sent) row.onSendGift.Add(row, [this, &row] { SendGiftToPlayer(row); });
     row.Owner().SetActive(true);
     _components.emplace_back(row);
+    OrderRows();
+}
+
+void FriendGiftLogController::OrderRows() {
+    const auto& gifts = _rules.gameState.friendState.receivedGifts;
+    const auto place = [&gifts](const Handle<FriendGiftLogComponent>& row) {
+        return std::ranges::find_if(gifts,
+                                    [&](const FriendGiftWithStatus& gift) {
+                                        return SameGift(gift, row->GetFriendGiftWithStatus());
+                                    }) -
+               gifts.begin();
+    };
+    std::erase_if(_components, std::logical_not{});
+    std::ranges::stable_sort(_components, {}, place);
+    for (std::size_t index = 0; index < _components.size(); ++index)
+        _components[index]->Owner().SetSiblingIndex(index);
 }
 
 ItemPtr FriendGiftLogController::RewardItem(const InventoryItemReward& reward) const {

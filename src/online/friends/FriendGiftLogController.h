@@ -63,6 +63,8 @@ private:
     /// None for an item that the catalogue lacks.
     ItemPtr RewardItem(const InventoryItemReward& reward) const;
     void ReleaseRows();
+    /// The rows in the saved list's order, newest first, whatever order the cards came in.
+    void OrderRows();
 
     OfflineGameService& _rules;
     FriendService& _friends;

@@ -5,6 +5,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "core/text/TextFormat.h"
 #include "core/time/TimeText.h"
+#include "online/friends/FriendsController.h"
 #include "presentation/tween/Shortcuts.h"
 
 namespace quellmor {
@@ -55,15 +56,23 @@ void FriendStatsComponent::UpdateReceivedGifts() {
     Animate(receivedGiftsView, ReceivedText());
 }
 
-void FriendStatsComponent::UpdateNotificationComponent() {
-    if (!notificationComponent) return;
+bool FriendStatsComponent::HasSomethingToDo() const {
     const FriendState& friends = _rules.gameState.friendState;
-    const FriendsConfiguration& configuration = _rules.gameConfiguration.friendsConfiguration;
     const bool giftWaits = std::ranges::any_of(
         friends.receivedGifts, [](const FriendGiftWithStatus& gift) { return gift.status == GiftStatus::New; });
-    if (giftWaits || std::ssize(friends.friendshipDataList) < configuration.maxCount ||
-        std::ssize(friends.sentGifts) < configuration.maxGiftsCount)
-        notificationComponent->SetActive(true);
+    if (giftWaits) return true;
+    if (std::ssize(friends.sentGifts) >= _rules.gameConfiguration.friendsConfiguration.maxGiftsCount) return false;
+    return std::ranges::any_of(friends.friendshipDataList, [&](const FriendshipData& friendship) {
+        return std::ranges::none_of(friends.sentGifts,
+                                    [&](const FriendGift& gift) { return gift.playFabId == friendship.playFabId; });
+    });
+}
+
+void FriendStatsComponent::UpdateNotificationComponent() {
+    if (!notificationComponent) return;
+    // The open window shows all there is to do already.
+    const auto* window = GetScene().Find<FriendsController>();
+    notificationComponent->SetActive(!(window && window->IsOpen()) && HasSomethingToDo());
 }
 
 }  // namespace quellmor

@@ -11,8 +11,8 @@ struct FriendsConfiguration;
 class OfflineGameService;
 
 /// The three counters of the friends window (friends, gifts sent today, gifts received today) and the badge on the
-/// friends button, which asks the player in while a gift waits to be claimed, or a friend or a gift is still to be
-/// had. These never switch the badge off; opening the window does.
+/// friends button, which asks the player in while there is something to do there: a gift to claim, or a friend who
+/// can still have today's gift. It stays off while the window is open.
 class FriendStatsComponent final : public Singleton<FriendStatsComponent> {
 public:
     explicit FriendStatsComponent(OfflineGameService& rules) : _rules(rules) {}
@@ -30,6 +30,8 @@ public:
     void UpdateReceivedGifts();
     void UpdateNotificationComponent();
 
+    /// A received gift is unclaimed, or a friend has had no gift today and today's gifts are not all sent.
+    bool HasSomethingToDo() const;
     /// Gifts whose sender sent them on the current UTC day, claimed or not.
     int ReceivedToday() const;
 

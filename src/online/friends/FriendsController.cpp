@@ -26,6 +26,11 @@ void FriendsController::Open() {
     if (badge) badge->SetActive(false);
 }
 
+void FriendsController::Close() {
+    PopupController::Close();
+    FriendStatsComponent::Instance(*this).UpdateNotificationComponent();
+}
+
 void FriendsController::OnGameLoaded() {
     _friends.GetFriends(*this, [this](const FriendService::FriendsResult& result) { OnGetFriendsResult(result); });
     CollectGifts();

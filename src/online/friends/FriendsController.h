@@ -24,6 +24,8 @@ public:
     Handle<Object> badge;
 
     void Open() override;
+    /// Lets the badge show again what is left to do.
+    void Close() override;
 
     void OnGameLoaded();
     void OnGetFriendsResult(const FriendService::FriendsResult& result);

@@ -1,5 +1,7 @@
 #include "online/friends/FriendsList.h"
 
+#include <algorithm>
+
 #include "online/cards/PlayFabPlayerInfoController.h"
 #include "platform/base/Log.h"
 
@@ -10,7 +12,10 @@ void FriendsList::OnCreate() {
 }
 
 void FriendsList::OnEnable() {
-    if (loading) loading->SetActive(_active.empty());
+    if (_active.empty()) {
+        loading->SetActive(true);
+        noFriendsFound->SetActive(false);
+    }
     _friends.GetFriends(*this, [this](const FriendService::FriendsResult& result) { OnGetFriendsResult(result); });
 }
 
@@ -24,12 +29,13 @@ void FriendsList::ReleaseRows() {
 void FriendsList::OnGetFriendsResult(const FriendService::FriendsResult& result) {
     ReleaseRows();
     const int fill = ++_fill;
-    if (loading) loading->SetActive(false);
-    const bool none = result.Friends.empty();
-    noFriendsFound->SetActive(none);
-    for (const Handle<Object>& found : friendsFound) found->SetActive(!none);
-
+    _order.clear();
+    for (const FriendInfo& friendInfo : result.Friends) _order.push_back(friendInfo.FriendPlayFabId);
     auto* cards = GetScene().Find<PlayFabPlayerInfoController>();
+    _awaited = cards ? _order : std::vector<std::string>{};
+    StopRoutine(_timeout);
+    if (!_awaited.empty()) _timeout = StartRoutine(StopWaiting());
+    UpdateEmptyState();
     if (!cards) return;
     for (const FriendInfo& friendInfo : result.Friends) {
         cards->GetPlayerInfo(friendInfo.FriendPlayFabId, *this,
@@ -39,7 +45,14 @@ void FriendsList::OnGetFriendsResult(const FriendService::FriendsResult& result)
     }
 }
 
+Routine FriendsList::StopWaiting() {
+    co_await RealSeconds(CardsTimeout);
+    _awaited.clear();
+    UpdateEmptyState();
+}
+
 void FriendsList::OnFriendCard(const PlayerInfo& card, const std::string& displayName) {
+    std::erase(_awaited, card.playFabId);
     FriendProfile& row = friendProfilePool->Get();
     row.SetPlayerInfo(card);
     const bool sent = _friends.HasSentGiftToFriend(card.playFabId);
@@ -50,7 +63,27 @@ void FriendsList::OnFriendCard(const PlayerInfo& card, const std::string& displa
     row.onIconClicked.Add(row, [this, &row] { ShowPlayerInfo(row); });
     row.Owner().SetActive(true);
     _active.emplace_back(row);
+    OrderRows();
+    UpdateEmptyState();
     Log::Info("Found friend with name: {}", displayName);
+}
+
+void FriendsList::OrderRows() {
+    const auto place = [this](const Handle<FriendProfile>& row) {
+        return std::ranges::find(_order, row->GetPlayerInfo().playFabId) - _order.begin();
+    };
+    std::erase_if(_active, std::logical_not{});
+    std::ranges::stable_sort(_active, {}, place);
+    for (std::size_t index = 0; index < _active.size(); ++index) _active[index]->Owner().SetSiblingIndex(index);
+}
+
+void FriendsList::UpdateEmptyState() {
+    const bool shown =
+        std::ranges::any_of(_active, [](const Handle<FriendProfile>& row) { return row && row->Owner().Active(); });
+    const bool waiting = !shown && !_awaited.empty();
+    loading->SetActive(waiting);
+    noFriendsFound->SetActive(!shown && !waiting);
+    for (const Handle<Object>& found : friendsFound) found->SetActive(shown);
 }
 
 void FriendsList::SendGiftToPlayer(FriendProfile& row) {
@@ -62,11 +95,15 @@ void FriendsList::ShowPlayerInfo(FriendProfile& row) {
     auto* card = GetScene().Find<PlayerInfoController>();
     if (!card) return;
     card->onFriendRemove.Clear();
-    card->onFriendRemove.Add(row, [this, &row] {
-        std::erase_if(_active, [&](const Handle<FriendProfile>& active) { return active.Get() == &row; });
-        friendProfilePool->ReleaseAndDisable(row);
-    });
+    card->onFriendRemove.Add(row, [this, &row] { Remove(row); });
     card->Open(row.GetPlayerInfo().playFabId);
+}
+
+void FriendsList::Remove(FriendProfile& row) {
+    std::erase(_order, row.GetPlayerInfo().playFabId);
+    std::erase_if(_active, [&](const Handle<FriendProfile>& active) { return active.Get() == &row; });
+    friendProfilePool->ReleaseAndDisable(row);
+    UpdateEmptyState();
 }
 
 void FriendsList::OnGiftFailed(const std::string& playFabId) {

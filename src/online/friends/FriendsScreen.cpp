@@ -96,7 +96,8 @@ ObjectTemplate GiftRow(const GameConfiguration& configuration) {
                     .Grow();
     Node row =
         ui::ListRow(ui::Row({.gap = Theme::Gap, .align = Align::Centre},
-                            ui::InventoryItem("reward", configuration, RewardSize, ui::CellFigure::Count),
+                            ui::InventoryItem("reward", configuration, RewardSize, ui::CellFigure::Count)
+                                .Setup<InventoryItem>([](InventoryItem& cell) { cell.showStackCount = true; }),
                             std::move(text),
                             ui::Button("claim", Text::Key("Friends.Claim"), Style::Primary).Name("claim").Width(96),
                             ui::Button("send-back", "icons/gift", Text::Literal(""), Style::Secondary)

@@ -33,17 +33,35 @@ void InviteFriendsComponent::DisplayInviteList(const std::vector<std::string>& f
     const std::string ownId = _rules.playFab.PlayFabId();
     const bool canAdd = std::ssize(friendIds) < _rules.gameConfiguration.friendsConfiguration.maxCount;
     auto* cards = GetScene().Find<PlayFabPlayerInfoController>();
+    std::vector<std::string> candidates;
     for (const PlayerLeaderboardEntry& entry : leaderboard.Leaderboard) {
         if (entry.PlayFabId == ownId || std::ranges::find(friendIds, entry.PlayFabId) != friendIds.end()) continue;
+        // The pool hands out rows wherever they stood, so each goes to its place in the leaderboard's order.
         InviteFriendComponent& row = pool->Get();
+        row.Owner().SetSiblingIndex(_active.size());
         _active.emplace_back(row);
-        if (!cards) continue;
-        cards->GetPlayerInfo(entry.PlayFabId, row, [this, &row, canAdd, fill](const PlayerInfo& card) {
+        candidates.push_back(entry.PlayFabId);
+    }
+    StopRoutine(_timeout);
+    _awaited = cards ? static_cast<int>(candidates.size()) : 0;
+    if (_awaited > 0) _timeout = StartRoutine(StopWaiting());
+    UpdateEmptyState();
+    if (!cards) return;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        InviteFriendComponent& row = *_active[index];
+        cards->GetPlayerInfo(candidates[index], row, [this, &row, canAdd, fill](const PlayerInfo& card) {
             // A row released since then may serve another candidate now.
-            if (fill == _fill) OnCandidateCard(row, card, canAdd);
+            if (fill != _fill) return;
+            --_awaited;
+            OnCandidateCard(row, card, canAdd);
         });
     }
-    if (_active.empty()) ShowEmpty("Friends.Invite.Empty");
+}
+
+Routine InviteFriendsComponent::StopWaiting() {
+    co_await RealSeconds(CardsTimeout);
+    _awaited = 0;
+    UpdateEmptyState();
 }
 
 void InviteFriendsComponent::OnCandidateCard(InviteFriendComponent& row, const PlayerInfo& card, bool canAdd) {
@@ -97,7 +115,7 @@ void InviteFriendsComponent::UpdateEmptyState() {
     if (shown) {
         emptyState->SetActive(false);
     } else {
-        ShowEmpty("Friends.Invite.Empty");
+        ShowEmpty(_awaited > 0 ? "Friends.Invite.Loading" : "Friends.Invite.Empty");
     }
 }
 

@@ -16,6 +16,8 @@ class InviteFriendsComponent final : public Component {
 public:
     static constexpr const char* Leaderboard = "Stages";
     static constexpr int MaxResultsCount = 100;
+    /// Real seconds to wait for the candidates' cards before saying that there is nobody to invite.
+    static constexpr double CardsTimeout = 5;
 
     InviteFriendsComponent(OfflineGameService& rules, FriendService& friends) : _rules(rules), _friends(friends) {}
 
@@ -38,14 +40,19 @@ private:
     void Release(InviteFriendComponent& row);
     void ReleaseRows();
     void ShowEmpty(std::string key);
-    /// Hides the empty state once a row shows, and brings it back when the last one goes.
+    /// Hides the empty state once a row shows, and brings it back when the last one goes; while cards are still
+    /// awaited it says that it is looking.
     void UpdateEmptyState();
+    Routine StopWaiting();
 
     OfflineGameService& _rules;
     FriendService& _friends;
     std::vector<Handle<InviteFriendComponent>> _active;
     /// Counts the fills, so that a card asked for by an earlier one is not shown.
     int _fill = 0;
+    /// The rows of the last fill whose cards have not come yet.
+    int _awaited = 0;
+    RoutineId _timeout = RoutineId::None;
 };
 
 }  // namespace quellmor

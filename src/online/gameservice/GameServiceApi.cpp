@@ -31,15 +31,17 @@ void GameServiceApi::Connect() {
 }
 
 template <class Request>
-bool GameServiceApi::Send(const Request& request) {
-    return _wsClientComponent->SendRequest(ToJsonText(request));
+void GameServiceApi::Send(const Request& request, std::shared_ptr<bool> sent) {
+    std::function<void()> onSent;
+    if (sent) onSent = [sent = std::move(sent)] { *sent = true; };
+    _wsClientComponent->SendRequest(ToJsonText(request), std::move(onSent));
 }
 
 template <class Request, class Response>
 void GameServiceApi::Await(Listeners<Response>& listeners, const Request& request, const Tracked& owner,
                            Listener<Response> listener) {
     listeners.push_back({owner.Life(), std::move(listener)});
-    listeners.back().sent = Send(request);
+    Send(request, listeners.back().sent);
 }
 
 void GameServiceApi::AddListener(const std::string& channel, ChannelEntry entry, const Tracked& owner,
@@ -50,9 +52,12 @@ void GameServiceApi::AddListener(const std::string& channel, ChannelEntry entry,
         return old.identity == entry.identity;
     });
     if (!known) listeners.push_back(std::move(entry));
-    if (onJoined) _listenChannelCallbacks.push_back({owner.Life(), std::move(onJoined)});
-    const bool sent = Send(ListenChannelRequest{.channel = channel});
-    if (onJoined) _listenChannelCallbacks.back().sent = sent;
+    std::shared_ptr<bool> sent;
+    if (onJoined) {
+        _listenChannelCallbacks.push_back({owner.Life(), std::move(onJoined)});
+        sent = _listenChannelCallbacks.back().sent;
+    }
+    Send(ListenChannelRequest{.channel = channel}, std::move(sent));
 }
 
 void GameServiceApi::AddChannelListener(const std::string& channel, ChannelListener listener) {
@@ -120,10 +125,9 @@ void GameServiceApi::Announce() {
 }
 
 void GameServiceApi::DropLostListeners() {
+    // What was held goes out on this connection, right after its announcement, and is marked as it goes.
     const auto drop = [](auto& listeners) {
-        std::erase_if(listeners, [](const auto& waiting) { return waiting.sent; });
-        // What was held goes out on this connection, right after its announcement.
-        for (auto& waiting : listeners) waiting.sent = true;
+        std::erase_if(listeners, [](const auto& waiting) { return *waiting.sent; });
     };
     drop(_listenChannelCallbacks);
     drop(_saveKeyDataResponseListeners);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,8 @@ private:
     struct Waiting {
         Lifetime owner;
         Listener<Response> call;
-        /// Handed to a connection, rather than held until one opens.
-        bool sent = false;
+        /// Handed to an open connection, rather than held until one opens. Shared with the held request.
+        std::shared_ptr<bool> sent = std::make_shared<bool>(false);
     };
     template <class Response>
     using Listeners = std::deque<Waiting<Response>>;
@@ -85,8 +86,9 @@ private:
     void Connect();
     void AddListener(const std::string& channel, ChannelEntry entry, const Tracked& owner,
                      Listener<ListenChannelResponse> onJoined);
+    /// `sent` is set once the request has been handed to an open connection.
     template <class Request>
-    bool Send(const Request& request);
+    void Send(const Request& request, std::shared_ptr<bool> sent = {});
     template <class Request, class Response>
     void Await(Listeners<Response>& listeners, const Request& request, const Tracked& owner,
                Listener<Response> listener);

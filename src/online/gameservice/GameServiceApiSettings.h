@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Reflect.h"
+#include "server/ServiceCredentials.h"
 
 namespace quellmor {
 
@@ -15,7 +16,11 @@ struct GameServiceApiSettings {
     std::string wsEndpoint;
     int reconnectDelayInterval = 5000;
     int readMessageInterval = 50;
-    QUELLMOR_FIELDS(wsEndpoint, reconnectDelayInterval, readMessageInterval)
+    /// The Basic credentials of the REST calls; left out, those that a server starts with, which is what the
+    /// embedded one keeps.
+    std::string restUser = ServiceCredentials().user;
+    std::string restPassword = ServiceCredentials().password;
+    QUELLMOR_FIELDS(wsEndpoint, reconnectDelayInterval, readMessageInterval, restUser, restPassword)
 
     static GameServiceApiSettings Load(const std::filesystem::path& file);
 

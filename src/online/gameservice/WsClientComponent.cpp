@@ -17,15 +17,16 @@ void WsClientComponent::Connect(std::unique_ptr<IWsClient> client) {
     _wsClient = std::move(client);
 }
 
-bool WsClientComponent::SendRequest(std::string request) {
+bool WsClientComponent::SendRequest(std::string request, std::function<void()> onSent) {
     // A connection counts as open once it has been told of, so that its listeners know which requests it carries.
     const std::uint64_t connection = _wsClient ? _wsClient->OpenConnection() : 0;
     if (connection != 0 && connection == _announced) {
         _wsClient->Send(std::move(request), connection);
+        if (onSent) onSent();
         return true;
     }
     Log::Info("[WsClientComponent] WsClient is not opened, queueing messages...");
-    _messageQueue.push_back(std::move(request));
+    _messageQueue.push_back({std::move(request), std::move(onSent)});
     return false;
 }
 
@@ -43,8 +44,8 @@ void WsClientComponent::OnUpdate(float) {
     }
     if (_messageQueue.empty()) return;
     Log::Info("[WsClientComponent] Is opened and some messages found count={}", _messageQueue.size());
-    for (std::deque<std::string> held = std::exchange(_messageQueue, {}); !held.empty(); held.pop_front())
-        SendRequest(std::move(held.front()));
+    for (std::deque<Held> held = std::exchange(_messageQueue, {}); !held.empty(); held.pop_front())
+        SendRequest(std::move(held.front().request), std::move(held.front().onSent));
 }
 
 void WsClientComponent::OnDestroy() {

@@ -28,8 +28,9 @@ public:
     /// With the fields set and the events bound. Only the first call that succeeds counts; one that throws, for an
     /// endpoint that is no address, leaves the component as it was.
     void Connect(std::unique_ptr<IWsClient> client = std::make_unique<BaseWsClient>());
-    /// True when it went out on the open connection, false when it is held for the next one.
-    bool SendRequest(std::string request);
+    /// True when it went out on the open connection, false when it is held for the next one. `onSent` is called
+    /// once it has been handed to an open connection, now or when it leaves the hold.
+    bool SendRequest(std::string request, std::function<void()> onSent = {});
 
     void OnUpdate(float deltaTime) override;
     void OnDestroy() override;
@@ -41,13 +42,18 @@ private:
         std::string value;
     };
 
+    struct Held {
+        std::string request;
+        std::function<void()> onSent;
+    };
+
     void ShareAuthorization();
 
     std::unique_ptr<IWsClient> _wsClient;
     std::shared_ptr<Authorization> _authorization = std::make_shared<Authorization>();
     /// The connection that onConnected or onReconnected has told of.
     std::uint64_t _announced = 0;
-    std::deque<std::string> _messageQueue;
+    std::deque<Held> _messageQueue;
 };
 
 }  // namespace quellmor

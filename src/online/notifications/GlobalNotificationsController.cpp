@@ -4,6 +4,7 @@
 
 #include "core/events/GameEventsHandler.h"
 #include "economy/roulette/RouletteController.h"
+#include "online/cards/PlayerInfo.h"
 #include "online/feed/ChannelEvents.h"
 #include "platform/ui/text/RichText.h"
 #include "presentation/kit/Theme.h"
@@ -55,7 +56,7 @@ void GlobalNotificationsController::PlayNotification(const NotificationData& win
     _activeNotification = notice;
     // Another player's name is their own text, so no markup in it counts.
     const auto painted = [](const Json& value, Color color) {
-        return fmt::format("<color {}>{}</color>", color.Text(), RichText::Escape(PayloadText(value)));
+        return fmt::format("<color {}>{}</color>", color.Text(), RichText::Escape(ShownName(PayloadText(value))));
     };
     notice.Show(LManager::Instance(*this).localization.GetLocalized(
         RouletteWinLocalizedNotificationKey,

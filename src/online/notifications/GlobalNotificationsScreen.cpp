@@ -50,7 +50,8 @@ GlobalNotificationsController& AddGlobalNotifications(Object& parent, OfflineGam
     Object& object = parent.AddChild("global notifications");
     auto& controller = object.Add<GlobalNotificationsController>(rules.gameState, rules.gameConfiguration, roulette,
                                                                  gameService, settings, serverUrl);
-    Object& layer = object.Spawn(ui::Screen(Theme::Order::Popup - 1, Node().Id("global")));
+    // Over the windows: a win heard while one is open would otherwise play out unseen, and a notice takes no taps.
+    Object& layer = object.Spawn(ui::Screen(Theme::Order::Notice - 1, Node().Id("global")));
     auto& pool = layer.Child(0).Add<TextNotificationPool>();
     pool.maxPoolSize = 2;
     pool.viewTemplate = WinNotice(controller);

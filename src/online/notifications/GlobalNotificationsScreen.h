@@ -12,7 +12,7 @@ class OfflineGameService;
 class RouletteController;
 struct GameServiceApiSettings;
 
-/// The notices of other players' roulette wins, over the field and under the windows. The game service, its
+/// The notices of other players' roulette wins, over the field and the windows. The game service, its
 /// settings and the server are none and empty without it.
 GlobalNotificationsController& AddGlobalNotifications(Object& parent, OfflineGameService& rules,
                                                       RouletteController& roulette, GameServiceApi* gameService,

@@ -1,5 +1,7 @@
 #include "online/ranking/RankItemComponent.h"
 
+#include "online/cards/PlayerInfo.h"
+
 namespace quellmor {
 
 void RankItemComponent::SetPlayerLeaderboardEntry(quellmor::PlayerLeaderboardEntry entry) {
@@ -11,7 +13,7 @@ void RankItemComponent::SetPlayerLeaderboardEntry(quellmor::PlayerLeaderboardEnt
     positionView->Owner().SetActive(!medalled);
     positionView->SetPlainText(std::to_string(position + 1));
     // Names are the players' own words, never markup.
-    nameView->SetPlainText(_playerLeaderboardEntry.DisplayName);
+    nameView->SetPlainText(ShownName(_playerLeaderboardEntry.DisplayName));
     scoreView->SetPlainText(std::to_string(_playerLeaderboardEntry.StatValue));
 }
 

@@ -34,7 +34,6 @@ void RankingController::OnGameLoaded() {
 }
 
 void RankingController::OnGetUserInventoryResult(const GetUserInventoryRequest::Result& result) {
-    _checkingInventory = false;
     Log::Info("Found {0} items in player inventory", result.Inventory.size());
     const InventoryCollection& catalogue = _rules.gameConfiguration.gameInventoryCollection;
     const std::string ownId = _rules.playFab.PlayFabId();
@@ -52,12 +51,22 @@ void RankingController::OnGetUserInventoryResult(const GetUserInventoryRequest::
         awarded.push_back(std::move(item));
         revocation.Items.push_back({granted.ItemInstanceId, ownId});
     }
-    if (awarded.empty()) return;
+    if (awarded.empty()) {
+        _checkingInventory = false;
+        return;
+    }
 
-    _rules.playFab.Call(
-        std::move(revocation),
-        [](const EmptyResult&) { Log::Info("[RankingController] The granted items are revoked"); },
-        TiedTo(*this, [this](const PlayFabError& error) { _rules.HandleError(error); }));
+    // Until the account has taken the grants back, another check would find them still there.
+    _rules.playFab.Call(std::move(revocation),
+                        TiedTo(*this,
+                               [this](const EmptyResult&) {
+                                   _checkingInventory = false;
+                                   Log::Info("[RankingController] The granted items are revoked");
+                               }),
+                        TiedTo(*this, [this](const PlayFabError& error) {
+                            _checkingInventory = false;
+                            _rules.HandleError(error);
+                        }));
     if (RewardsWindow* rewards = rewardsController.Get()) rewards->AwardItems(awarded, nullptr);
     _rules.SaveGameState();
 }

@@ -32,7 +32,8 @@ private:
     void OnGameLoaded();
 
     OfflineGameService& _rules;
-    /// A reset that comes the moment the game loads must not collect the same grants twice.
+    /// From the inventory's request until the revocation has answered: a reset in between must not collect the
+    /// same grants twice.
     bool _checkingInventory = false;
 };
 

@@ -120,7 +120,7 @@ void GameServiceRestApi::SendGameServicePost(std::string_view path, std::string 
     });
 }
 
-void GameServiceRestApi::GetNews(NewsConsumer consumer) {
+void GameServiceRestApi::GetNews(NewsConsumer consumer, NewsFailure failure) {
     if (_getNewsStatus == TransitionStatus::InProgress) return;
     _getNewsStatus = TransitionStatus::InProgress;
     const std::int64_t now = GetEngine().services.clock.Now();
@@ -138,9 +138,10 @@ void GameServiceRestApi::GetNews(NewsConsumer consumer) {
                    _getNewsStatus = TransitionStatus::Idle;
                    consumer(_newsCache);
                }),
-        TiedTo(*this, [this](const PlayFabError& error) {
+        TiedTo(*this, [this, failure = std::move(failure)](const PlayFabError& error) {
             _getNewsStatus = TransitionStatus::Idle;
             _rules.HandleError(error);
+            if (failure) failure();
         }));
 }
 

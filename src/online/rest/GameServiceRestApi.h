@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view FeedbackPath = "/api/feedback/create";
 
     using NewsConsumer = std::function<void(const std::vector<NewsItem>&)>;
+    using NewsFailure = std::function<void()>;
 
     /// The server's address serves when the configuration names no game service of its own.
     GameServiceRestApi(OfflineGameService& rules, std::string serverUrl, GameServiceCredentials credentials);
@@ -50,9 +51,10 @@ public:
     void PublishEvent(const EventRequest& request) override;
     /// Records the Feedback player event, and then sends the feedback itself.
     void SubmitFeedback(const FeedbackRequest& request);
-    /// The consumer is called once with every item seen in this run, in the order in which they first came; or
-    /// never, when a fetch is already running or this one fails.
-    void GetNews(NewsConsumer consumer);
+    /// The consumer is called once with every item seen in this run, in the order in which they first came; when
+    /// this fetch fails, the failure is called instead. Neither is called when a fetch is already running: that
+    /// one's callers hear of it.
+    void GetNews(NewsConsumer consumer, NewsFailure failure = {});
 
     /// The base address followed directly by the path; none without a base address.
     std::optional<std::string> TryGetGameServiceUrl(std::string_view path) const;

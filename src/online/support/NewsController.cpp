@@ -47,13 +47,21 @@ void NewsController::Open() {
     _selectedComponent = {};
     headingView->SetText("");
     bodyView->SetText("");
+    _fetch = Fetch::Running;
     ShowEmptyState();
     GameServiceRestApi::Instance(*this).GetNews(
-        TiedTo(*this, [this](const std::vector<NewsItem>& news) { UpdateNewsComponents(news); }));
+        TiedTo(*this, [this](const std::vector<NewsItem>& news) { UpdateNewsComponents(news); }),
+        TiedTo(*this, [this] { OnNewsFailed(); }));
     PopupController::Open();
 }
 
+void NewsController::OnNewsFailed() {
+    _fetch = Fetch::Failed;
+    ShowEmptyState();
+}
+
 void NewsController::UpdateNewsComponents(const std::vector<NewsItem>& news) {
+    _fetch = Fetch::Done;
     for (std::size_t i = 0; i < news.size(); ++i) {
         while (_components.size() <= i) {
             Object& row = container->Spawn(newsItemComponentTemplate);
@@ -84,6 +92,8 @@ void NewsController::ShowEmptyState() {
         _components, [](const Handle<NewsItemComponent>& component) { return component->Owner().Active(); });
     contentView->SetActive(anyShown);
     emptyView->SetActive(!anyShown);
+    constexpr const char* Keys[] = {"News.Loading", "News.Unreachable", "News.Empty"};
+    emptyText->SetLocalizedKey(Keys[static_cast<int>(_fetch)]);
 }
 
 }  // namespace quellmor

@@ -8,6 +8,7 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/text/Label.h"
 #include "presentation/popup/PopupController.h"
+#include "presentation/text/LocalizedText.h"
 #include "presentation/tween/GameAnimator.h"
 
 namespace quellmor {
@@ -45,17 +46,23 @@ public:
     /// The list and the body, which give way to the empty state while no row shows.
     Handle<Object> contentView;
     Handle<Object> emptyView;
+    /// What the empty state says: that the news are coming, that they could not be fetched, or that there are none.
+    Handle<LocalizedText> emptyText;
 
     void Open() override;
     void UpdateNewsComponents(const std::vector<NewsItem>& news);
     void OnNewsItemComponentSelected(NewsItemComponent& component);
 
 private:
+    enum class Fetch { Running, Failed, Done };
+
     void ShowEmptyState();
+    void OnNewsFailed();
 
     /// Made as they are needed and kept for the window's life.
     std::vector<Handle<NewsItemComponent>> _components;
     Handle<NewsItemComponent> _selectedComponent;
+    Fetch _fetch = Fetch::Running;
 };
 
 }  // namespace quellmor

@@ -19,6 +19,8 @@ constexpr float NewsListHeight = 200;
 constexpr float NewsBodyHeight = 280;
 constexpr float QuestionListHeight = 330;
 constexpr float AnswerHeight = 200;
+/// Five lines of the message show at once; a longer one scrolls.
+constexpr float MessageHeight = 140;
 /// The player has seen a good part of the game by then, and knows whether they like it.
 constexpr int RateStageRequired = 50;
 constexpr int RateRewardGems = 100;
@@ -76,10 +78,10 @@ ObjectTemplate NewsRow() {
         });
 }
 
-Node EmptyState(std::string icon, std::string key) {
+Node EmptyState(std::string icon, std::string key, Handle<LocalizedText>& text) {
     return ui::Column({.gap = Theme::Padding, .padding = {Theme::SectionGap, 40}, .align = Align::Centre},
                       ui::Icon(std::move(icon), 72),
-                      ui::Label(Text::Key(std::move(key)), Theme::PaperBody.Aligned(Align::Centre)));
+                      ui::Label(Text::Key(std::move(key)), Theme::PaperBody.Aligned(Align::Centre)).Into(text));
 }
 
 Node NewsWindow(NewsController& news) {
@@ -94,9 +96,10 @@ Node NewsWindow(NewsController& news) {
             .Do([&news](Object& object) { news.bodyScroll = object.Require<ScrollView>(); });
     Node content = ui::Column({.gap = Theme::Padding}, ui::Well(std::move(list)), ui::Well(std::move(body)))
                        .Into(news.contentView);
-    return ui::Popup(news, "news", Text::Key("News.Title"),
-                     ui::Stack({}, std::move(content),
-                               EmptyState("support/news", "News.Empty").Id("empty").Into(news.emptyView)));
+    return ui::Popup(
+        news, "news", Text::Key("News.Title"),
+        ui::Stack({}, std::move(content),
+                  EmptyState("support/news", "News.Loading", news.emptyText).Id("empty").Into(news.emptyView)));
 }
 
 ObjectTemplate QuestionRow() {
@@ -126,9 +129,9 @@ Node FaqWindow(FaqController& faq) {
                      ui::Column({.gap = Theme::Padding}, ui::Well(std::move(list)), ui::Well(std::move(answer))));
 }
 
-Node CountedField(std::string id, std::string placeholderKey, Handle<TextInput>& input, Handle<Label>& counter) {
+Node CountedField(Node field, const std::string& id, Handle<TextInput>& input, Handle<Label>& counter) {
     const TextStyle counterStyle = Theme::Caption.Colored(Theme::MutedOnPaper).Aligned(Align::End);
-    return ui::Column({.gap = 4}, ui::Field(id, Text::Key(std::move(placeholderKey))).Into(input),
+    return ui::Column({.gap = 4}, std::move(field).Into(input),
                       ui::Label(Text::Literal(""), counterStyle).Id(id + "-count").Into(counter));
 }
 
@@ -138,8 +141,10 @@ Node FeedbackWindow(CommunityController& feedback, FaqController& faq) {
                         ui::FaqButton("faq", faq, "Faq.Feedback.Answer"));
     Node content = ui::Column({.gap = Theme::Padding}, ui::Label(Text::Key("Feedback.Body"), Theme::PaperBody),
                               std::move(help),
-                              CountedField("subject", "Feedback.Subject", feedback.title, feedback.limitViews[0]),
-                              CountedField("message", "Feedback.Message", feedback.body, feedback.limitViews[1]),
+                              CountedField(ui::Field("subject", Text::Key("Feedback.Subject")), "subject",
+                                           feedback.title, feedback.limitViews[0]),
+                              CountedField(ui::TextArea("message", Text::Key("Feedback.Message"), MessageHeight),
+                                           "message", feedback.body, feedback.limitViews[1]),
                               ui::Button("send", "icons/mail", Text::Key("Feedback.Send"), Style::Primary)
                                   .OnClick(feedback, &CommunityController::SubmitFeedback));
     return ui::Popup(feedback, "feedback", Text::Key("Feedback.Title"), std::move(content));

@@ -306,7 +306,7 @@ bool WsClient::Pause(int milliseconds) {
     return !_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return _closing; });
 }
 
-bool WsClient::ConnectSocket() {
+bool WsClient::ConnectSocket(std::string& failure) {
     Log::Info("[WsClient] Connecting to: {}", _serverUri);
     const Url url = *ParseEndpoint(_serverUri);
     std::shared_ptr<Socket> socket;
@@ -332,15 +332,18 @@ bool WsClient::ConnectSocket() {
             endpoints = lookUp.get();
         }
         socket->StartHandshake(endpoints, url, _authorization ? _authorization() : std::string(), *_tls);
+        Log::Info("[WsClient] Waiting to connect...");
         if (!socket->RunUntilDone(socket->handshake)) return false;
         if (const beast::error_code fault = socket->Take(socket->handshake)) throw beast::system_error(fault);
     } catch (const beast::system_error& error) {
-        socket->state = Socket::State::Closed;
-        Log::Warning("[WsClient] Exception connecting ws {}", error.code().message());
-        return false;
+        failure = error.code().message();
     } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
         socket->state = Socket::State::Closed;
-        Log::Warning("[WsClient] Exception connecting ws {}", error.what());
+        // A warning, not an error: a server that is down is an everyday state of a game, not a fault in it.
+        Log::Warning("[WsClient] Exception connecting ws {}", failure);
         return false;
     }
 
@@ -355,7 +358,7 @@ bool WsClient::ConnectSocket() {
 
 void WsClient::RunReconnect() {
     // Attempts a pause apart, also before the first connection: a server that refuses is not asked again at once.
-    while (!ConnectSocket()) {
+    for (std::string failure; !ConnectSocket(failure); failure.clear()) {
         if (!Pause(_reconnectDelayInterval)) return;
     }
     Log::Info("[WsClient] WebSocket Reconnect looping.");
@@ -363,7 +366,8 @@ void WsClient::RunReconnect() {
         const std::shared_ptr<Socket> socket = Current();
         if (socket->state != Socket::State::Closed) continue;
         Log::Info("[WsClient] state={}. connecting...", socket->StateName());
-        ConnectSocket();
+        if (std::string failure; !ConnectSocket(failure) && !failure.empty())
+            Log::Info("[WsClient] Failed to connect, reason: {}", failure);
     }
 }
 

@@ -132,7 +132,8 @@ private:
         std::uint64_t connection;
     };
 
-    bool ConnectSocket();
+    /// False when it failed, with `failure` telling why, or when the client was closed meanwhile.
+    bool ConnectSocket(std::string& failure);
     std::shared_ptr<Socket> Current() const;
     /// False when the client was closed meanwhile.
     bool Pause(int milliseconds);

@@ -14,6 +14,8 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         case SDLK_BACKSPACE: return Key::Backspace;

@@ -117,6 +117,23 @@ Node Field(std::string id, Text placeholder) {
             [](TextInput& input) { input.Owner().Find("placeholder")->SetActive(input.Text().empty()); });
 }
 
+Node TextArea(std::string id, Text placeholder, float maxHeight) {
+    const TextStyle style{.size = 18, .color = Theme::Ink, .align = Align::Start};
+    return Stack({.padding = {14, 12, 14, 12}},
+                 Label(std::move(placeholder), style.Colored(Theme::MutedOnPaper)).Name("placeholder"))
+        .Height(48)
+        .Background(FieldPicture)
+        .Id(std::move(id))
+        .With<TextInputView>(style, Theme::Select)
+        .With<TextInput>()
+        .Do([maxHeight](Object& object) {
+            object.Require<TextInput>().multiline = true;
+            object.Require<TextInputView>().maxHeight = maxHeight;
+        })
+        .Dressed<TextInput>(
+            [](TextInput& input) { input.Owner().Find("placeholder")->SetActive(input.Text().empty()); });
+}
+
 Node Scroll(Node content) {
     Node thumb = Node()
                      .Size(ScrollThumb::Width)

@@ -20,6 +20,8 @@ inline constexpr const char* FieldErrorPicture = "ui/field-error";
 
 /// A TextInput, whose first Image is its background.
 Node Field(std::string id, Text placeholder);
+/// A multiline Field for a longer text: it wraps, and grows with it up to `maxHeight`, then scrolls.
+Node TextArea(std::string id, Text placeholder, float maxHeight);
 
 /// As tall as its content until the room runs out; let it Grow in a column. Its thumb shows when there is more, in
 /// the padding to its right.

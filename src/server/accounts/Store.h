@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Clock.h"
@@ -17,6 +18,8 @@ struct Store {
     /// The server's address as players know it, for links in mail.
     std::string publicUrl;
     Rankings rankings{database};
+    /// Told of a player whose tickets no longer stand, because the account is deleted or they were revoked.
+    std::function<void(const std::string& playerId)> onSignedOut;
 };
 
 }  // namespace quellmor

@@ -30,6 +30,7 @@ EmptyResult DeletePlayer(Store& store, const std::string& playerId, const Delete
     store.database.Execute("DELETE FROM players WHERE id = ?", playerId);
     store.database.ScrubAfterCommit();
     store.outbox.RemoveAll(playerId);
+    if (store.onSignedOut) store.onSignedOut(playerId);
     return {};
 }
 

@@ -27,6 +27,7 @@ void GameConnection::Open(const beast::http::request<beast::http::string_body>& 
     _socket.async_accept(request, [self = shared_from_this()](error_code fault) {
         if (fault) return self->Finish();
         self->_open = true;
+        self->_service.OnOpened(*self);
         self->Read();
         if (!self->_waiting.empty()) self->Write();
     });

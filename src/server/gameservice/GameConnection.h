@@ -36,6 +36,9 @@ public:
     void Send(std::shared_ptr<const std::string> message);
     void Send(std::string message) { Send(std::make_shared<const std::string>(std::move(message))); }
 
+    /// Ends the connection; on its own executor.
+    void Close() { Finish(); }
+
     void StoreRequestStarted() { ++_storeRequests; }
     void StoreRequestDone();
 

@@ -46,7 +46,9 @@ GameService::GameService(DatabaseThread& databaseThread, Store& store, ServiceCr
                 {"OnlineRequest", &GameService::Online},
                 {"MapPutRequest", &GameService::MapPut},
                 {"MapDeleteRequest", &GameService::MapDelete},
-                {"MapReadAllRequest", &GameService::MapReadAll}} {}
+                {"MapReadAllRequest", &GameService::MapReadAll}} {
+    _store.onSignedOut = [this](const std::string& player) { CloseConnectionsOf(player); };
+}
 
 void GameService::Accept(std::unique_ptr<HttpUpgrade> taken) {
     std::shared_ptr<HttpUpgrade> upgrade = std::move(taken);
@@ -87,7 +89,20 @@ void GameService::OnMessage(GameConnection& connection, std::string_view text) {
     if (handler != _handlers.end()) (this->*handler->second)(connection, request);
 }
 
+void GameService::OnOpened(GameConnection& connection) {
+    const std::scoped_lock lock(_openLock);
+    _open.emplace(connection.Player(), connection.weak_from_this());
+}
+
 void GameService::OnClosed(GameConnection& connection) {
+    {
+        const std::scoped_lock lock(_openLock);
+        const auto [first, last] = _open.equal_range(connection.Player());
+        for (auto entry = first; entry != last;) {
+            const std::shared_ptr<GameConnection> open = entry->second.lock();
+            entry = !open || open.get() == &connection ? _open.erase(entry) : std::next(entry);
+        }
+    }
     for (const std::string& channel : connection.channels) {
         const auto listeners = _listeners.find(channel);
         listeners->second.erase(&connection);
@@ -116,6 +131,15 @@ void GameService::OnStore(GameConnection& connection, StoreWork work, std::strin
                                  self->StoreRequestDone();
                              });
                          });
+}
+
+void GameService::CloseConnectionsOf(const std::string& player) {
+    const std::scoped_lock lock(_openLock);
+    const auto [first, last] = _open.equal_range(player);
+    for (auto entry = first; entry != last; ++entry) {
+        if (const std::shared_ptr<GameConnection> connection = entry->second.lock())
+            asio::post(connection->Executor(), [connection] { connection->Close(); });
+    }
 }
 
 }  // namespace quellmor

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,6 +33,7 @@ public:
 
     // For the connections, on the HTTP server's thread.
     void OnMessage(GameConnection& connection, std::string_view text);
+    void OnOpened(GameConnection& connection);
     void OnClosed(GameConnection& connection);
 
 private:
@@ -41,6 +43,7 @@ private:
 
     void ListenChannel(GameConnection& connection, const Json& request);
     void PublishChannelMessage(GameConnection& connection, const Json& request);
+    void Broadcast(GameConnection& sender, const std::string& channel, Json payload, bool toOthers);
     void SetPlayFabId(GameConnection& connection, const Json& request);
     void SaveQueueData(GameConnection& connection, const Json& request);
     void GetQueueData(GameConnection& connection, const Json& request);
@@ -55,6 +58,8 @@ private:
     /// Answers of the stored kinds all pass through the database's thread, refusals too, so that each
     /// connection gets them in the order of its requests. `refusal` is the answer when the work fails.
     void OnStore(GameConnection& connection, StoreWork work, std::string refusal);
+    /// On the database's thread: a player who is no longer signed in keeps no open connection.
+    void CloseConnectionsOf(const std::string& player);
 
     DatabaseThread& _databaseThread;
     Store& _store;
@@ -62,6 +67,9 @@ private:
     const std::unordered_map<std::string_view, Handler> _handlers;
     std::unordered_map<std::string, std::unordered_set<GameConnection*>> _listeners;
     std::unordered_map<std::string, int> _presence;
+    /// Each player's open connections, for the database's thread to reach.
+    std::mutex _openLock;
+    std::unordered_multimap<std::string, std::weak_ptr<GameConnection>> _open;
 };
 
 }  // namespace quellmor

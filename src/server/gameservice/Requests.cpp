@@ -1,7 +1,10 @@
 // What each request does, and the rules of who may do it. A refused request that has an answer still gets one,
 // shaped as if it had failed, since the game matches answers to requests by their order alone.
 
+#include <boost/asio/post.hpp>
+
 #include "platform/base/Log.h"
+#include "server/accounts/Players.h"
 #include "server/gameservice/GameConnection.h"
 #include "server/gameservice/GameService.h"
 #include "server/gameservice/Protocol.h"
@@ -59,6 +62,14 @@ bool MayPutMapEntry(const std::string& player, std::string_view map, const Json&
     return map != PurchaseMapName || (value.IsString() && value.AsString() == player);
 }
 
+/// The member of a payload that names its sender, for the kinds whose sender the service vouches for.
+std::optional<std::string_view> SenderNameMember(const Json& payload) {
+    const std::optional<int> type = PayloadType(payload);
+    if (type == static_cast<int>(GlobalEventType::GiftSent)) return "from";
+    if (type == static_cast<int>(GlobalEventType::RouletteWin)) return "1";
+    return std::nullopt;
+}
+
 std::int64_t TtlOf(const Json& request) {
     const Json* ttl = request.Find("ttlMillis");
     return ttl && ttl->IsInteger() ? ttl->AsInteger() : Unlimited;
@@ -79,23 +90,55 @@ void GameService::ListenChannel(GameConnection& connection, const Json& request)
 
 void GameService::PublishChannelMessage(GameConnection& connection, const Json& request) {
     std::string channel = TextOf(request, "channel");
-    const Json& payload = request["payload"];
+    Json payload = request["payload"];
     if (!payload.IsObject()) return;
+    // Without a bound, a few large messages would fill every listener's waiting room and drop them all as slow.
+    if (const std::size_t bytes = payload.Text().size(); bytes > ServiceStore::MaxEntryBytes) {
+        Log::Warning("[GameService] {} published {} bytes on {}; dropped", connection.Player(), bytes, channel);
+        return;
+    }
     if (!MayPublish(connection.Player(), channel, payload)) {
         Log::Warning("[GameService] {} may not publish that on {}", connection.Player(), channel);
         return;
     }
-    const auto listeners = _listeners.find(channel);
-    if (listeners == _listeners.end()) return;
     const Json& option = request["broadcastOption"];
     const bool toOthers =
         option.IsInteger() && option.AsInteger() == static_cast<int>(MessageBroadcastOption::Others);
+    const std::optional<std::string_view> nameMember = SenderNameMember(payload);
+    if (!nameMember) return Broadcast(connection, channel, std::move(payload), toOthers);
+
+    // Whatever name the game wrote, the sender's own display name is the one that goes out.
+    connection.StoreRequestStarted();
+    auto name = std::make_shared<std::string>();
+    _databaseThread.Post(
+        [&store = _store, player = connection.Player(), name] { *name = Players::DisplayName(store, player); },
+        [this, self = connection.shared_from_this(), channel = std::move(channel), payload = std::move(payload),
+         member = std::string(*nameMember), toOthers, name](std::exception_ptr failure) mutable {
+            if (failure) Log::Catching("GameService", [&] { std::rethrow_exception(failure); });
+            const auto executor = self->Executor();
+            boost::asio::post(executor, [this, self = std::move(self), channel = std::move(channel),
+                                         payload = std::move(payload), member = std::move(member), toOthers,
+                                         name = std::move(name), failed = bool(failure)]() mutable {
+                self->StoreRequestDone();
+                if (failed || name->empty()) {
+                    Log::Warning("[GameService] {} has no display name to publish under; dropped", self->Player());
+                    return;
+                }
+                payload.Set(member, std::move(*name));
+                Broadcast(*self, channel, std::move(payload), toOthers);
+            });
+        });
+}
+
+void GameService::Broadcast(GameConnection& sender, const std::string& channel, Json payload, bool toOthers) {
+    const auto listeners = _listeners.find(channel);
+    if (listeners == _listeners.end()) return;
     const auto message = std::make_shared<const std::string>(
-        Answer(Type::ChannelMessage, {{"channel", std::move(channel)}, {"payload", payload}}));
+        Answer(Type::ChannelMessage, {{"channel", channel}, {"payload", std::move(payload)}}));
     // A listener that proves too slow leaves the set while it is being walked.
     const std::vector<GameConnection*> receivers(listeners->second.begin(), listeners->second.end());
     for (GameConnection* listener : receivers) {
-        if (listener != &connection || !toOthers) listener->Send(message);
+        if (listener != &sender || !toOthers) listener->Send(message);
     }
 }
 

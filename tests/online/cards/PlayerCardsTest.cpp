@@ -98,12 +98,18 @@ TEST_F(PlayerCardsTest, TheOwnCardIsStoredForGoodThenAnnouncedToEveryone) {
 
     // The changes of a while are one card.
     for (int change = 0; change < 3; ++change) {
+        ++state.playerLevel;
         HeroStatsEventsListener::Instance(GetScene()).onHeroStatsChanged.Raise();
         Run(0.5);
     }
     EXPECT_THAT(service.Sent("SetPropertyRequest"), IsEmpty());
     Run(PlayFabPlayerInfoController::PublishInterval);
     EXPECT_THAT(service.Sent("SetPropertyRequest"), testing::SizeIs(1));
+    Run(PlayFabPlayerInfoController::PublishInterval * 2);
+    EXPECT_THAT(service.Sent("SetPropertyRequest"), IsEmpty());
+
+    // A change that leaves the card as it was, like the hero's first stats after the load, sends nothing.
+    HeroStatsEventsListener::Instance(GetScene()).onHeroStatsChanged.Raise();
     Run(PlayFabPlayerInfoController::PublishInterval * 2);
     EXPECT_THAT(service.Sent("SetPropertyRequest"), IsEmpty());
 }

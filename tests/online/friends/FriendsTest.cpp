@@ -3,6 +3,7 @@
 #include "online/cards/PlayFabPlayerInfoController.h"
 #include "online/cards/PlayerCardScreen.h"
 #include "online/feed/FeedScreen.h"
+#include "online/friends/FriendStatsComponent.h"
 #include "online/friends/FriendsList.h"
 #include "online/friends/FriendsScreen.h"
 #include "online/friends/InviteFriendsComponent.h"
@@ -47,6 +48,9 @@ protected:
         // What the own card and the reward cells need.
         configuration.classStats.resize(3);
         configuration.inventoryItemSettings = OwnContent().configuration.inventoryItemSettings;
+        // What the card window of a friend needs.
+        configuration.characterTemplates = {"male", "female"};
+        configuration.looks = OwnContent().configuration.looks;
         api = &AddGameService(Root(), playFab, configuration, settings, "");
         api->Owner().Require<WsClientComponent>().Connect(std::make_unique<RecordingSocket>(sent));
         AddPlayerCardScreen(Root(), Rules(), api);
@@ -274,6 +278,8 @@ TEST_F(FriendsTest, TheGiftLogShowsNewestFirstAndClaimsEachGiftOnce) {
     EXPECT_TRUE(claims[1].enabled);
     EXPECT_FALSE(claims[2].enabled);
     EXPECT_EQ(TextOf("friends/received"), "2/2 Received today");
+    // A stack shows how many it holds, as in the bag; the scroll does not stack.
+    EXPECT_THAT(Texts("friends/gifts/rows/reward/count"), ElementsAre("2", "", "2"));
 
     TapAt(claims[1].rect.Centre());
     EXPECT_EQ(Saved().receivedGifts[1].status, GiftStatus::Received);
@@ -386,6 +392,129 @@ TEST_F(FriendsTest, TheInviteListOffersTheLeadersWhoAreNeitherThePlayerNorFriend
     const std::vector<SeenWidget> adds = Seen("friends/invite/rows/add");
     ASSERT_EQ(adds.size(), 4u);
     EXPECT_TRUE(std::ranges::none_of(adds, &SeenWidget::enabled));
+}
+
+TEST_F(FriendsTest, RowsKeepTheirListsOrderWhicheverCardComesFirst) {
+    // CAT's card is known already and comes at once; the others come from the game service afterwards.
+    Publish(Card("CAT", "Cat"));
+    const auto answerCards = [this](std::vector<std::string> ids) {
+        for (const std::string& id : ids) {
+            Json answer;
+            answer.Set("key", "playerInfo:" + id);
+            answer.Set("data", WritePlayerInfo(Card(id, "hero " + id)));
+            Answer(WebSocketMessageType::GetPropertyResponse, std::move(answer));
+        }
+        Frame();
+    };
+    OpenAt(0);
+    playFab.Answer<GetFriendsListRequest>(Friends({"ANN", "BOB", "CAT"}));
+    answerCards({"ANN", "BOB"});
+    EXPECT_THAT(Texts("friends/list/rows/name"), ElementsAre("hero ANN", "hero BOB", "Cat"));
+
+    // Removing the first friend frees the top row; the next fill puts each row in its place again.
+    TapAt(Seen("friends/list/rows/card").at(0).rect.Centre());
+    PlayerInfoController::Instance(GetScene()).RemoveFriend();
+    Run(0.5);
+    EXPECT_THAT(Texts("friends/list/rows/name"), ElementsAre("hero BOB", "Cat"));
+    friends->Close();
+    Run(0.5);
+    OpenAt(0);
+    playFab.Answer<GetFriendsListRequest>(Friends({"BOB", "CAT", "DAN"}));
+    answerCards({"DAN"});
+    EXPECT_THAT(Texts("friends/list/rows/name"), ElementsAre("hero BOB", "Cat", "hero DAN"));
+
+    // The gift log keeps newest first although the older gift's sender is known first.
+    Collect({Gift("CAT", 5), Gift("EVE", 9)});
+    friends->Close();
+    Run(0.5);
+    OpenAt(2);
+    answerCards({"EVE"});
+    EXPECT_THAT(Texts("friends/gifts/rows/from"), ElementsAre("A gift from hero EVE", "A gift from Cat"));
+}
+
+TEST_F(FriendsTest, AnEmptyPageSaysSoOnceItsRowsAreGoneOrTheirCardsNeverCame) {
+    Publish(Card("BOB", "Bob"));
+    OpenAt(0);
+    playFab.Answer<GetFriendsListRequest>(Friends({"BOB"}));
+    Frame();
+    EXPECT_EQ(TextOf("friends/list/empty"), "not shown");
+    Tap("friends/list/rows/card");
+    PlayerInfoController::Instance(GetScene()).RemoveFriend();
+    Run(0.5);
+    EXPECT_EQ(TextOf("friends/list/rows/name"), "not shown");
+    EXPECT_THAT(TextOf("friends/list/empty"), testing::StartsWith("No friends yet."));
+
+    // A friend whose card does not come: the page looks for a while, then says there is nobody.
+    friends->Close();
+    Run(0.5);
+    OpenAt(0);
+    playFab.Answer<GetFriendsListRequest>(Friends({"NOCARD"}));
+    Frame();
+    EXPECT_EQ(TextOf("friends/list/loading"), "Calling your friends…");
+    EXPECT_EQ(TextOf("friends/list/empty"), "not shown");
+    Run(FriendsList::CardsTimeout);
+    EXPECT_EQ(TextOf("friends/list/loading"), "not shown");
+    EXPECT_THAT(TextOf("friends/list/empty"), testing::StartsWith("No friends yet."));
+
+    // Likewise the invite page, whose candidates' cards never come.
+    friends->tabMenu->tabOptions.at(1)->button->Click();
+    Run(0.5);
+    playFab.Answer<GetLeaderboardRequest>({{{"X", "", 9, 0}, {"Y", "", 7, 1}}});
+    playFab.Answer<GetFriendsListRequest>();
+    Frame();
+    EXPECT_EQ(TextOf("friends/invite/empty"), "Looking for heroes…");
+    Run(InviteFriendsComponent::CardsTimeout);
+    EXPECT_THAT(TextOf("friends/invite/empty"), testing::StartsWith("No other heroes to invite yet."));
+}
+
+TEST_F(FriendsTest, TheBadgeShowsSomethingToDoAndStaysOffWhileTheWindowIsOpen) {
+    Object& button = Root().AddChild("button");
+    AddFriendsBadge(button, *friends);
+    FriendStatsComponent& stats = FriendStatsComponent::Instance(GetScene());
+    struct Case {
+        const char* what;
+        std::vector<std::string> friendIds;
+        std::vector<std::string> sentTo;
+        bool giftWaits;
+        bool lit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing at all", {}, {}, false, false},
+        {"a friend who can have a gift", {"BOB"}, {}, false, true},
+        {"every friend has had one", {"BOB"}, {"BOB"}, false, false},
+        {"all of today's gifts are sent", {"BOB", "CAT", "DAN"}, {"CAT", "DAN"}, false, false},
+        {"a gift to claim", {}, {}, true, true},
+        {"a gift to claim, nothing to send", {"BOB"}, {"BOB", "CAT"}, true, true},
+    };
+    for (const Case& c : cases) {
+        Saved() = {};
+        for (const std::string& id : c.friendIds) Saved().friendshipDataList.push_back({.playFabId = id});
+        for (const std::string& id : c.sentTo) Saved().sentGifts.push_back({.playFabId = id});
+        if (c.giftWaits) Saved().receivedGifts.push_back({.fromPlayFabId = "EVE", .status = GiftStatus::New});
+        stats.UpdateNotificationComponent();
+        EXPECT_EQ(friends->badge->Active(), c.lit) << c.what;
+    }
+
+    // Open, the window keeps it off whatever happens there; closed, it shows what is left.
+    Saved() = {};
+    Saved().receivedGifts.push_back({.fromPlayFabId = "EVE", .status = GiftStatus::New});
+    friends->Open();
+    Run(0.5);
+    EXPECT_FALSE(friends->badge->Active());
+    service->AddFriend(Card("ANN", "Ann"));
+    playFab.Answer<AddFriendRequest>();
+    service->SendGift("BOB");
+    AnswerSave(true);
+    EXPECT_FALSE(friends->badge->Active());
+    friends->Close();
+    Run(0.5);
+    EXPECT_TRUE(friends->badge->Active());
+    Saved().receivedGifts[0].status = GiftStatus::Received;
+    stats.UpdateNotificationComponent();
+    EXPECT_TRUE(friends->badge->Active()) << "Ann can still have a gift";
+    service->SendGift("ANN");
+    AnswerSave(true);
+    EXPECT_FALSE(friends->badge->Active());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ struct FakeSocket {
     std::vector<std::pair<std::string, std::uint64_t>> sent;
     std::deque<std::string> incoming;
     bool closed = false;
+    /// When positive, the connection drops once this many more requests have gone out on it.
+    int dropsAfter = 0;
 };
 
 class FakeWsClient final : public IWsClient {
@@ -25,6 +27,7 @@ public:
     std::uint64_t OpenConnection() const override { return _socket->connection; }
     void Send(std::string request, std::uint64_t connection) override {
         _socket->sent.emplace_back(std::move(request), connection);
+        if (_socket->dropsAfter > 0 && --_socket->dropsAfter == 0) _socket->connection = 0;
     }
     void TryGetMessage(const std::function<void(const std::string&)>& onMessage) override {
         for (; IsOpen() && !_socket->incoming.empty(); _socket->incoming.pop_front())
@@ -222,6 +225,18 @@ TEST_F(GameServiceApiTest, AReconnectionAnnouncesThePlayerRejoinsAndForgetsWhatT
     Open(3);
     Hear({PropertyAnswer("\"for after\"")});
     EXPECT_THAT(answers, ElementsAre("held=\"for held\"", "before=\"for before\"", "after=\"for after\""));
+}
+
+TEST_F(GameServiceApiTest, AHeldRequestCaughtByADropInTheFrameItWouldGoOutStillGetsItsAnswer) {
+    Ask("held", owner);
+    // The connection opens and drops again right after the announcement, before the held request goes out.
+    socket->dropsAfter = 1;
+    Open(1);
+    EXPECT_THAT(Sent(), ElementsAre("SetPlayFabIdRequest@1"));
+    Open(2);
+    EXPECT_THAT(Sent(), ElementsAre("SetPlayFabIdRequest@2", "GetPropertyRequest@2"));
+    Hear({PropertyAnswer("\"for held\"")});
+    EXPECT_THAT(answers, ElementsAre("held=\"for held\""));
 }
 
 TEST_F(GameServiceApiTest, TheSocketClosesWithTheScene) {

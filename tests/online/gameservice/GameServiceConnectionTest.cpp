@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -82,14 +83,40 @@ TEST_F(GameServiceConnectionTest, HeldRequestsGoOutOnceConnectedAndLargeMessages
 TEST_F(GameServiceConnectionTest, AfterTheServerRestartsTheGameRejoinsItsChannelsByItself) {
     api->AddChannelListener(Me() + ":channel", *this, &GameServiceConnectionTest::OnChannelMessage);
     game.Load();
-    api->Publish(Me() + ":channel", Json::Object{{"type", 1}, {"text", "first"}});
+    api->Publish(Me() + ":channel", Json::Object{{"text", "first"}});
     ASSERT_TRUE(RunUntil([&] { return heard.size() == 1; }));
 
     server.reset();
     StartServer();
-    api->Publish(Me() + ":channel", Json::Object{{"type", 1}, {"text", "second"}});
+    api->Publish(Me() + ":channel", Json::Object{{"text", "second"}});
     ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
     EXPECT_THAT(heard, ElementsAre("first", "second"));
+}
+
+TEST_F(GameServiceConnectionTest, AfterALogoutTheConnectionReopensAsTheNewGuest) {
+    game.Load();
+    std::map<std::string, bool> online;
+    const auto isOnline = [&](const std::string& player) {
+        online.erase(player);
+        api->IsOnline({.playFabId = player}, *this,
+                      [&online, player](const OnlineResponse& answer) { online[player] = answer.online; });
+        return RunUntil([&] { return online.contains(player); }) && online[player];
+    };
+    const std::string first = Me();
+    ASSERT_TRUE(RunUntil([&] { return isOnline(first); }));
+
+    // Logging out ends the scene, and its client with it; the game starts again as a new guest.
+    api->Owner().Destroy();
+    game.Frame();
+    playFab->ForgetAllCredentials();
+    playFab->Call(
+        LoginWithCustomIdRequest{.CustomId = "device-2", .CreateAccount = true}, [](const LoginResult&) {},
+        [](const PlayFabError& error) { FAIL() << error.message; });
+    ASSERT_TRUE(replies.DeliverAll(10s));
+    ASSERT_NE(Me(), first);
+    api = &AddGameService(game.Root(), *playFab, game.configuration, settings, url);
+    EXPECT_TRUE(RunUntil([&] { return isOnline(Me()); }));
+    EXPECT_TRUE(RunUntil([&] { return !isOnline(first); }));
 }
 
 TEST_F(GameServiceConnectionTest, TheGameClosesInUnderASecondWithTheServerDown) {

@@ -1,6 +1,7 @@
 #include "economy/roulette/RouletteController.h"
 #include "economy/roulette/RouletteScreen.h"
 #include "online/cards/FakeGameService.h"
+#include "online/cards/PlayerInfo.h"
 #include "online/notifications/GlobalNotificationsController.h"
 #include "online/notifications/GlobalNotificationsScreen.h"
 #include "presentation/ScreenTest.h"
@@ -67,6 +68,21 @@ TEST_F(GlobalNotificationsTest, WinsShowOneAtATimeInTheOrderTheyCame) {
     EXPECT_FALSE(notifications->HasActiveNotification());
 }
 
+TEST_F(GlobalNotificationsTest, WinsHandOverThroughLongFrames) {
+    Build(&service.settings);
+    HearWin(R"({"type":0,"0":1500,"1":"Ann"})");
+    HearWin(R"({"type":0,"0":20,"1":"Bo"})");
+    // Frames of every length up to the longest the game runs, as when it was busy between two frames.
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame(frame % 5 == 2 ? Time::LongestFrame : Time::FixedSeconds * (1 + frame % 3));
+        for (const std::string& shown : Shown())
+            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+    }
+    EXPECT_THAT(seen, ElementsAre("Ann won 1500 gems at the roulette!", "Bo won 20 gems at the roulette!"));
+    EXPECT_FALSE(notifications->HasActiveNotification());
+}
+
 TEST_F(GlobalNotificationsTest, OnlyAWholeRouletteWinShowsAndItsNameIsPlainText) {
     Build(&service.settings);
     for (const char* ignored : {R"({"type":2,"0":5,"1":"Ann"})", R"({"type":0,"1":"Ann"})", R"({"type":0,"0":5})",
@@ -76,6 +92,11 @@ TEST_F(GlobalNotificationsTest, OnlyAWholeRouletteWinShowsAndItsNameIsPlainText)
 
     HearWin(R"({"type":0,"0":5,"1":"<color=#FF0000>Ann</color>"})");
     EXPECT_THAT(Shown(), ElementsAre("<color=#FF0000>Ann</color> won 5 gems at the roulette!"));
+    Run(4);
+
+    // Another game may send a name of any length; the notice shows its start.
+    HearWin(R"({"type":0,"0":5,"1":")" + std::string(200000, 'W') + R"("})");
+    EXPECT_THAT(Shown(), ElementsAre(std::string(ShownNameLength - 1, 'W') + "… won 5 gems at the roulette!"));
 }
 
 TEST_F(GlobalNotificationsTest, WithoutAGameServiceItLeavesTheScene) {

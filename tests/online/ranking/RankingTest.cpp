@@ -167,6 +167,27 @@ TEST_F(RankingTest, GrantsBecomeItemsOnceAndThoseTheCatalogueLacksStay) {
     EXPECT_THAT(rewards->shown, testing::SizeIs(1));
 }
 
+TEST_F(RankingTest, AResetBeforeTheRevocationHasAnsweredChecksNothing) {
+    for (const bool revoked : {true, false}) {
+        SCOPED_TRACE(revoked ? "revoked" : "revocation failed");
+        if (!revoked) GameResetEventListener::Instance(GetScene()).OnGameReset();
+        playFab.Answer<GetUserInventoryRequest>({{{"i1", "Potion", "Potion", 3}}});
+        GameResetEventListener::Instance(GetScene()).OnGameReset();
+        EXPECT_EQ(playFab.Waiting<GetUserInventoryRequest>(), 0);
+
+        if (revoked) {
+            playFab.Answer<RevokeInventoryItemsRequest>();
+        } else {
+            playFab.Fail<RevokeInventoryItemsRequest>();
+        }
+        GameResetEventListener::Instance(GetScene()).OnGameReset();
+        EXPECT_EQ(playFab.Waiting<GetUserInventoryRequest>(), 1);
+        playFab.Answer<GetUserInventoryRequest>();
+    }
+    EXPECT_EQ(Bag().GetItemsCount("Potion"), 6);
+    TakeErrors();
+}
+
 TEST_F(RankingTest, AnEmptyOrFailedInventoryAwardsNothing) {
     playFab.Fail<GetUserInventoryRequest>();
     GameResetEventListener::Instance(GetScene()).OnGameReset();

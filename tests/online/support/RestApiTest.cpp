@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "online/OnlineTest.h"
+#include "online/gameservice/GameServiceApiSettings.h"
 #include "online/rest/GameServiceRestApi.h"
+#include "platform/json/Records.h"
 #include "server/ServiceCredentials.h"
 #include "support/TestSocket.h"
 
@@ -59,8 +61,22 @@ TEST(GameServiceRestApi, AuthorizationIsBasicOverLatin1AndMatchesTheServersDefau
     };
     for (const auto& each : cases)
         EXPECT_EQ(GameServiceRestApi::Authorization(each.user, each.password), each.header) << each.user;
-    const ServiceCredentials server;
-    EXPECT_EQ(GameServiceRestApi::Authorization(server.user, server.password), server.Authorization());
+    // Both sides send the same bytes, also for a password in Latin-1 beyond ASCII.
+    for (const ServiceCredentials& server : {ServiceCredentials(), ServiceCredentials{"spieler", "Gr\u00FC\u00DFe"},
+                                             ServiceCredentials{"\u00C9lodie", "\u042F"}})
+        EXPECT_EQ(GameServiceRestApi::Authorization(server.user, server.password), server.Authorization())
+            << server.password;
+    EXPECT_EQ((ServiceCredentials{"a", "\u00FC"}.Authorization()), "Basic YTr8");
+}
+
+TEST(GameServiceRestApi, TheCredentialsAreSettingsThatDefaultToTheServersOwn) {
+    const auto settings = FromJsonText<GameServiceApiSettings>(R"({"wsEndpoint": ""})", JsonStyle::Content);
+    EXPECT_EQ(settings.restUser, ServiceCredentials().user);
+    EXPECT_EQ(settings.restPassword, ServiceCredentials().password);
+    const auto set =
+        FromJsonText<GameServiceApiSettings>(R"({"restUser": "ops", "restPassword": "Grüße"})", JsonStyle::Content);
+    EXPECT_EQ(GameServiceRestApi::Authorization(set.restUser, set.restPassword),
+              (ServiceCredentials{"ops", "Grüße"}.Authorization()));
 }
 
 TEST_F(RestApiTest, TheAddressIsTheConfiguredOneAsItStandsOrElseNone) {

@@ -104,11 +104,37 @@ TEST_F(SupportWindowsTest, TheNewsWindowSelectsTheFirstItemOnEveryOpening) {
     EXPECT_EQ(news.bodyView->Text(), "Second body");
     EXPECT_EQ(TextOf("news/empty"), "not shown");
 
+    const std::vector<SeenWidget> seen = SurveyWidgets(game.GetScene());
+    std::ranges::find(seen, "news/list/item2", &SeenWidget::name)->widget->Owner().Require<Button>().Click();
+    EXPECT_EQ(news.bodyView->Text(), "");
     news.Close();
     game.Run(1);
     news.Open();
     EXPECT_EQ(playFab.Waiting<GetTitleNewsRequest>(), 0);
     EXPECT_EQ(news.bodyView->Text(), "Second body");
+}
+
+TEST_F(SupportWindowsTest, TheNewsWindowTellsLoadingAFailureAndNoNewsApart) {
+    LaunchWith(Save);
+    auto& news = Find<NewsController>();
+    const auto opened = [&](auto answer) {
+        news.Open();
+        game.Run(1);
+        const std::string loading = TextOf("news/empty");
+        answer();
+        game.Run(1);
+        const std::string after = TextOf("news/empty");
+        news.Close();
+        game.Run(1);
+        return std::pair(loading, after);
+    };
+    const std::string loading = "Looking for news…";
+    EXPECT_EQ(
+        opened([&] { playFab.Fail<GetTitleNewsRequest>(); }),
+        std::pair(loading, std::string("Cannot reach the news just now. Open this window again a little later.")));
+    errors.clear();
+    EXPECT_EQ(opened([&] { playFab.Answer<GetTitleNewsRequest>(); }),
+              std::pair(loading, content.localization.GetLocalized("News.Empty")));
 }
 
 TEST_F(SupportWindowsTest, RatingMakesTheGiftClaimableOnceAndThenTheWindowIsGone) {

@@ -260,6 +260,20 @@ TEST_F(WsClientTest, BrokenFramesAndOversizedMessagesCloseTheConnectionAndItReop
         peer.emplace(server.Accept());
         ASSERT_TRUE(Eventually([&] { return client.OpenConnection() > before; })) << i;
     }
+    // None of them, the oversized message included, was handed on.
+    EXPECT_FALSE(client.receiveQueue.TryPop());
+}
+
+TEST_F(WsClientTest, PausesOfZeroMeanTheDefaultThreeSecondsBetweenChecks) {
+    client.Connect({.wsEndpoint = server.Endpoint(), .reconnectDelayInterval = 0, .readMessageInterval = 0});
+    std::optional<Peer> peer = server.Accept();
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return client.IsOpen(); }));
+    peer->Drop();
+    // The drop is noticed at the next check, a whole pause after the connection opened.
+    peer.emplace(server.Accept());
+    EXPECT_GE(std::chrono::steady_clock::now() - opened, 2900ms);
+    EXPECT_THAT(log.Take(Log::Level::Info), testing::Contains(testing::HasSubstr("Waiting to connect...")));
 }
 
 TEST(WsClientCloseTest, EndsPromptlyWhateverTheServerDoes) {

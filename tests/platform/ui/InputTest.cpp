@@ -154,6 +154,85 @@ TEST_F(InputTest, AFieldEditsWholeCharactersAndTakesOnlyCleanText) {
     EXPECT_EQ(field->Text(), "52");
 }
 
+TEST_F(InputTest, AMultilineFieldMovesByTheLinesAsTheyShow) {
+    Handle<TextInput> field;
+    Show(Node().Size(200, 40).With<TextInputView>(TextStyle{}, Color{}).With<TextInput>().Into(field));
+    field->multiline = true;
+    field->maxLength = 8;
+    field->Focus();
+    input.TypeText("abc");
+    input.PressKey(Key::Enter);
+    input.TypeText("de");
+    EXPECT_EQ(field->Text(), "abc\nde");
+    const auto caretAfter = [&](Key key) {
+        input.PressKey(key);
+        return field->Caret();
+    };
+    EXPECT_EQ(caretAfter(Key::Home), 4u);
+    EXPECT_EQ(caretAfter(Key::Up), 0u);
+    EXPECT_EQ(caretAfter(Key::Up), 0u);
+    EXPECT_EQ(caretAfter(Key::End), 3u);
+    // Down keeps as far along as it can.
+    EXPECT_EQ(caretAfter(Key::Down), 6u);
+    EXPECT_EQ(caretAfter(Key::Home), 4u);
+    input.PressKey(Key::Backspace);
+    EXPECT_EQ(field->Text(), "abcde");
+
+    game.desktop.clipboard = "f\r\ngh\ti";
+    input.PressKey(Key::Paste);
+    EXPECT_EQ(field->Text(), "abcf\ngde");
+    field->digitsOnly = true;
+    field->SetText("");
+    input.TypeText("1\n2");
+    input.PressKey(Key::Enter);
+    EXPECT_EQ(field->Text(), "12");
+}
+
+TEST_F(InputTest, AMultilineFieldWrapsGrowsToItsLimitAndThenScrolls) {
+    Handle<TextInput> field;
+    Handle<TextInputView> view;
+    Handle<Widget> box;
+    Show(ui::Column({}, Node()
+                            .Size(200, 40)
+                            .With<TextInputView>(TextStyle{}, Color{})
+                            .Into(view)
+                            .With<TextInput>()
+                            .Into(field)
+                            .Into(box)));
+    field->multiline = true;
+    view->maxHeight = 100;
+    field->maxLength = 500;
+    field->Focus();
+    const std::string words = "wrapping words go on ";
+    input.TypeText(words);
+    game.Frame();
+    EXPECT_EQ(box->Size().y, 40);
+
+    std::vector<float> heights;
+    for (int more = 0; more < 8; ++more) {
+        input.TypeText(words);
+        game.Frame();
+        heights.push_back(box->Size().y);
+    }
+    EXPECT_GT(heights[1], 40);
+    EXPECT_TRUE(std::ranges::is_sorted(heights));
+    EXPECT_EQ(heights.back(), 100);
+
+    // Home and End keep to the shown line, which starts after a space.
+    input.PressKey(Key::Home);
+    const std::size_t lineStart = field->Caret();
+    EXPECT_GT(lineStart, 0u);
+    EXPECT_EQ(field->Text()[lineStart - 1], ' ');
+    input.PressKey(Key::Up);
+    input.PressKey(Key::End);
+    EXPECT_LT(field->Caret(), lineStart);
+    EXPECT_GT(field->Caret(), lineStart - 40);
+
+    field->SetText("");
+    game.Frame();
+    EXPECT_EQ(box->Size().y, 40);
+}
+
 TEST_F(InputTest, AListenerMayCorrectAFieldAndALockedOneTakesNoKeys) {
     Handle<TextInput> field;
     Show(Node().With<TextInput>().Into(field));

@@ -13,8 +13,11 @@ struct GameServiceFixture : ServerFixture {
         std::string ticket;
     };
 
-    Player SignIn(const std::string& device) {
-        const LoginResult login = NewDevice().SignInAsGuest(device);
+    /// With that display name, or none when it is empty.
+    Player SignIn(const std::string& device, const std::string& name = {}) {
+        TestPlayer& player = NewDevice();
+        const LoginResult login = player.SignInAsGuest(device);
+        if (!name.empty()) player.Do(UpdateUserTitleDisplayNameRequest{.DisplayName = name});
         return {login.PlayFabId, login.SessionTicket};
     }
 

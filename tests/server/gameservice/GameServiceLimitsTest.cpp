@@ -96,11 +96,45 @@ TEST_F(GameServiceLimitsTest, AListenerTooSlowToReadIsDisconnected) {
     const auto sleeper = Connect(bob);
     sleeper->Ask(GameRequest("ListenChannelRequest", {{"channel", "quellmor-channel"}}));
 
-    const Json large = Json::Object{{"type", 0}, {"1", std::string(1 << 20, 'x')}};
-    for (int message = 0; message < 64; ++message) sender->Send(PublishRequest("quellmor-channel", large, 1));
+    const Json large = Json::Object{{"text", std::string(60'000, 'x')}};
+    for (int message = 0; message < 1100; ++message) sender->Send(PublishRequest("quellmor-channel", large, 1));
     EXPECT_EQ(sender->Ask(OnlineRequest(bob.id))["online"], Json(false));
     EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(HasSubstr(bob.id + " reads too slowly")));
     EXPECT_TRUE(sleeper->Closes());
+}
+
+TEST_F(GameServiceLimitsTest, LargeChannelMessagesAreDroppedSoThatAReaderKeepsUp) {
+    const Player alice = SignIn("alice");
+    const Player bob = SignIn("bob");
+    const auto sender = Connect(alice);
+    const auto reader = Connect(bob);
+    reader->Ask(GameRequest("ListenChannelRequest", {{"channel", "quellmor-channel"}}));
+    const auto text = [](std::size_t bytes) {
+        // The payload's own text takes that many bytes.
+        return Json::Object{{"text", std::string(bytes - std::string_view(R"({"text":""})").size(), 'x')}};
+    };
+
+    // The sizes of the payloads heard, until the last one; the reader reads as soon as anything comes.
+    std::vector<std::size_t> heard;
+    std::thread reading([&] {
+        try {
+            for (Json payload; payload["text"] != Json("last"); heard.push_back(payload.Text().size()))
+                payload = reader->Next()["payload"];
+        } catch (const std::exception&) {
+            // Closed or silent: what was heard tells.
+        }
+    });
+    for (int message = 0; message < 4; ++message)
+        sender->Send(PublishRequest("quellmor-channel", text(12 << 20), 1));
+    sender->Send(PublishRequest("quellmor-channel", text(64 << 10), 1));
+    sender->Send(PublishRequest("quellmor-channel", text((64 << 10) + 1), 1));
+    sender->Send(PublishRequest("quellmor-channel", Json::Object{{"text", "last"}}, 1));
+    reading.join();
+
+    EXPECT_EQ(heard, (std::vector<std::size_t>{64 << 10, std::string_view(R"({"text":"last"})").size()}));
+    EXPECT_EQ(sender->Ask(OnlineRequest(bob.id))["online"], Json(true));
+    EXPECT_THAT(log.Take(Log::Level::Warning),
+                testing::Contains(HasSubstr(alice.id + " published 12582912 bytes")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <thread>
 
@@ -57,7 +58,7 @@ TEST_F(GameServiceTest, PropertiesAreReadByAnyoneInOrderAndExpire) {
 
 // Bob tries to act as Alice. Every refusal is answered in its turn, among answers that succeed.
 TEST_F(GameServiceTest, NobodyActsAsAnotherAndRefusalsAreStillAnswered) {
-    const Player alice = SignIn("alice");
+    const Player alice = SignIn("alice", "Alice");
     const Player bob = SignIn("bob");
     const auto aliceSocket = Connect(alice);
     const auto bobSocket = Connect(bob);
@@ -135,9 +136,9 @@ TEST_F(GameServiceTest, ClearingAQueueTakesOnlyWhatWasRead) {
 }
 
 TEST_F(GameServiceTest, ChannelMessagesReachEveryListener) {
-    const Player alice = SignIn("alice");
-    const Player bob = SignIn("bob");
-    const Player carol = SignIn("carol");
+    const Player alice = SignIn("alice", "<b>Hero1</b>");
+    const Player bob = SignIn("bob", "Bob");
+    const Player carol = SignIn("carol", "Carol");
     std::unique_ptr<GameSocket> sockets[] = {Connect(alice), Connect(bob), Connect(carol)};
     for (const auto& socket : sockets) {
         EXPECT_EQ(socket->Ask(GameRequest("ListenChannelRequest", {{"channel", "quellmor-channel"}})).Text(),
@@ -156,8 +157,9 @@ TEST_F(GameServiceTest, ChannelMessagesReachEveryListener) {
 
     sockets[2]->Send(PublishRequest("quellmor-channel", win, 1));
     EXPECT_TRUE(nextIsAnswer(*sockets[2]));
-    EXPECT_EQ(sockets[0]->Next().Text(), message);
-    EXPECT_EQ(sockets[1]->Next().Text(), message);
+    const Json carolsWin = Json::Object{{"type", 0}, {"0", 1500}, {"1", "Carol"}};
+    EXPECT_EQ(sockets[0]->Next()["payload"], carolsWin);
+    EXPECT_EQ(sockets[1]->Next()["payload"], carolsWin);
 
     // Cards go out only from their own player; anyone may tell Carol of a gift, and of nothing else.
     const auto card = [](const Player& player) {
@@ -173,6 +175,41 @@ TEST_F(GameServiceTest, ChannelMessagesReachEveryListener) {
     sockets[1]->Send(PublishRequest(carol.id + ":channel", Json::Object{{"type", "1"}, {"from", "Bob"}}));
     EXPECT_EQ(sockets[2]->Next()["payload"], Json(Json::Object{{"type", "1"}, {"from", "Bob"}}));
     for (const auto& socket : sockets) EXPECT_TRUE(nextIsAnswer(*socket));
+}
+
+TEST_F(GameServiceTest, GiftsAndWinsGoOutUnderTheSendersOwnName) {
+    const Player alice = SignIn("alice", "Alice");
+    const Player bob = SignIn("bob", "Bob");
+    const Player nameless = SignIn("nameless");
+    const auto aliceSocket = Connect(alice);
+    const auto bobSocket = Connect(bob);
+    const auto namelessSocket = Connect(nameless);
+    for (const std::string& channel : {std::string("quellmor-channel"), bob.id + ":channel"})
+        bobSocket->Ask(GameRequest("ListenChannelRequest", {{"channel", channel}}));
+
+    const Json forgedGift = Json::Object{{"type", 1}, {"from", "Bob"}};
+    const Json forgedWin = Json::Object{{"type", "0"}, {"0", 1500}, {"1", "Bob"}};
+    namelessSocket->Send(PublishRequest(bob.id + ":channel", forgedGift));
+    namelessSocket->Send(PublishRequest("quellmor-channel", forgedWin));
+    aliceSocket->Send(PublishRequest(bob.id + ":channel", forgedGift));
+    aliceSocket->Send(PublishRequest("quellmor-channel", forgedWin));
+    aliceSocket->Send(PublishRequest("quellmor-channel", Json::Object{{"type", 0}, {"0", 5}}));
+    // The nameless player's messages went nowhere, and Alice's went out under her name.
+    EXPECT_EQ(bobSocket->Next()["payload"], Json(Json::Object{{"type", 1}, {"from", "Alice"}}));
+    EXPECT_EQ(bobSocket->Next()["payload"], Json(Json::Object{{"type", "0"}, {"0", 1500}, {"1", "Alice"}}));
+    EXPECT_EQ(bobSocket->Next()["payload"], Json(Json::Object{{"type", 0}, {"0", 5}, {"1", "Alice"}}));
+    EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(HasSubstr(nameless.id + " has no display name")));
+}
+
+TEST_F(GameServiceTest, DeletingAnAccountClosesItsConnections) {
+    const Player alice = SignIn("alice");
+    const Player bob = SignIn("bob");
+    const auto aliceSockets = std::array{Connect(alice), Connect(alice)};
+    const auto bobSocket = Connect(bob);
+    Operate("/Server/DeletePlayer", {{"PlayFabId", alice.id}});
+    for (const auto& socket : aliceSockets) EXPECT_TRUE(socket->Closes());
+    EXPECT_EQ(bobSocket->Ask(OnlineRequest(alice.id))["online"], Json(false));
+    EXPECT_EQ(GameSocket(options.port, alice.ticket).Status(), 401);
 }
 
 TEST_F(GameServiceTest, APlayerIsOnlineWhileAnAnnouncedConnectionIsOpen) {

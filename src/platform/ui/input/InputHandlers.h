@@ -47,7 +47,7 @@ public:
     virtual bool OnWheel(float /*notches*/) { return false; }
 };
 
-enum class Key { Left, Right, Home, End, Backspace, Delete, Enter, Tab, Escape, Paste };
+enum class Key { Left, Right, Home, End, Backspace, Delete, Enter, Tab, Escape, Paste, Up, Down };
 
 /// Mixed into a component that can hold the keyboard.
 class KeyboardHandler {
