@@ -54,6 +54,19 @@ void ShowFraction(const quellmor::Slider& slider) {
     slider.Owner().Find("fill")->Require<Image>().fillAmount = slider.Fraction();
 }
 
+Node TextBox(std::string id, Text placeholder, Insets padding) {
+    const TextStyle style{.size = 18, .color = Theme::Ink, .align = Align::Start};
+    return Stack({.padding = padding},
+                 Label(std::move(placeholder), style.Colored(Theme::MutedOnPaper)).Name("placeholder"))
+        .Height(48)
+        .Background(FieldPicture)
+        .Id(std::move(id))
+        .With<TextInputView>(style, Theme::Select)
+        .With<TextInput>()
+        .Dressed<TextInput>(
+            [](TextInput& input) { input.Owner().Find("placeholder")->SetActive(input.Text().empty()); });
+}
+
 }  // namespace
 
 Node Switch(std::string id) {
@@ -105,33 +118,14 @@ Node Meter(std::string id, float height) {
 }
 
 Node Field(std::string id, Text placeholder) {
-    const TextStyle style{.size = 18, .color = Theme::Ink, .align = Align::Start};
-    return Stack({.padding = {14, 2, 14, 0}},
-                 Label(std::move(placeholder), style.Colored(Theme::MutedOnPaper)).Name("placeholder"))
-        .Height(48)
-        .Background(FieldPicture)
-        .Id(std::move(id))
-        .With<TextInputView>(style, Theme::Select)
-        .With<TextInput>()
-        .Dressed<TextInput>(
-            [](TextInput& input) { input.Owner().Find("placeholder")->SetActive(input.Text().empty()); });
+    return TextBox(std::move(id), std::move(placeholder), {14, 2, 14, 0});
 }
 
 Node TextArea(std::string id, Text placeholder, float maxHeight) {
-    const TextStyle style{.size = 18, .color = Theme::Ink, .align = Align::Start};
-    return Stack({.padding = {14, 12, 14, 12}},
-                 Label(std::move(placeholder), style.Colored(Theme::MutedOnPaper)).Name("placeholder"))
-        .Height(48)
-        .Background(FieldPicture)
-        .Id(std::move(id))
-        .With<TextInputView>(style, Theme::Select)
-        .With<TextInput>()
-        .Do([maxHeight](Object& object) {
-            object.Require<TextInput>().multiline = true;
-            object.Require<TextInputView>().maxHeight = maxHeight;
-        })
-        .Dressed<TextInput>(
-            [](TextInput& input) { input.Owner().Find("placeholder")->SetActive(input.Text().empty()); });
+    return TextBox(std::move(id), std::move(placeholder), {14, 12, 14, 12}).Do([maxHeight](Object& object) {
+        object.Require<TextInput>().multiline = true;
+        object.Require<TextInputView>().maxHeight = maxHeight;
+    });
 }
 
 Node Scroll(Node content) {

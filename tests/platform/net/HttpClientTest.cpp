@@ -4,14 +4,13 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Owned.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
+#include "support/SelfSignedCertificate.h"
 #include "support/TestSocket.h"
 
 namespace quellmor {
@@ -124,24 +123,7 @@ TEST_F(HttpClientTest, DestroyingItDropsOpenCallsAndUndeliveredAnswers) {
 class TlsServer {
 public:
     TlsServer(const char* issuedTo, long secondsValid, const std::filesystem::path& file) {
-        const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
-        const Owned<X509, X509_free> owned(X509_new());
-        X509* certificate = owned.get();
-        X509_set_version(certificate, X509_VERSION_3);
-        X509_gmtime_adj(X509_getm_notBefore(certificate), -7200);
-        X509_gmtime_adj(X509_getm_notAfter(certificate), secondsValid);
-        X509_set_pubkey(certificate, key.get());
-        X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "O", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("Test"), -1, -1, 0);
-        X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-        const Owned<X509_EXTENSION, X509_EXTENSION_free> names(
-            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, issuedTo));
-        X509_add_ext(certificate, names.get(), -1);
-        X509_sign(certificate, key.get(), EVP_sha256());
-
-        PEM_write_bio_X509(Owned<BIO, BIO_free_all>(BIO_new_file(file.c_str(), "w")).get(), certificate);
-        SSL_CTX_use_certificate(_context.get(), certificate);
-        SSL_CTX_use_PrivateKey(_context.get(), key.get());
+        UseSelfSignedCertificate(_context.get(), issuedTo, secondsValid, file);
     }
 
     /// Whether a request came through.

@@ -12,12 +12,12 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <gmock/gmock.h>
-#include <openssl/x509v3.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Owned.h"
 #include "platform/net/WsClient.h"
+#include "support/SelfSignedCertificate.h"
 #include "support/TestSocket.h"
 
 namespace quellmor {
@@ -304,23 +304,8 @@ TEST(WsClientConnectTest, RefusesAnEndpointThatIsNotAWebSocketAddress) {
 
 /// A server's side of TLS with a new self-signed certificate for that name, which it also writes to the file.
 ssl::context ServerTls(const char* issuedTo, const std::filesystem::path& file) {
-    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
-    const Owned<X509, X509_free> owned(X509_new());
-    X509* certificate = owned.get();
-    X509_set_version(certificate, X509_VERSION_3);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -7200);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-    X509_set_pubkey(certificate, key.get());
-    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    const Owned<X509_EXTENSION, X509_EXTENSION_free> names(
-        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, issuedTo));
-    X509_add_ext(certificate, names.get(), -1);
-    X509_sign(certificate, key.get(), EVP_sha256());
-    PEM_write_bio_X509(Owned<BIO, BIO_free_all>(BIO_new_file(file.c_str(), "w")).get(), certificate);
-
     ssl::context tls(ssl::context::tls_server);
-    SSL_CTX_use_certificate(tls.native_handle(), certificate);
-    SSL_CTX_use_PrivateKey(tls.native_handle(), key.get());
+    UseSelfSignedCertificate(tls.native_handle(), issuedTo, 3600, file);
     return tls;
 }
 
