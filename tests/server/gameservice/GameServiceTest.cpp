@@ -191,6 +191,8 @@ TEST_F(GameServiceTest, GiftsAndWinsGoOutUnderTheSendersOwnName) {
     const Json forgedWin = Json::Object{{"type", "0"}, {"0", 1500}, {"1", "Bob"}};
     namelessSocket->Send(PublishRequest(bob.id + ":channel", forgedGift));
     namelessSocket->Send(PublishRequest("quellmor-channel", forgedWin));
+    // An answer after them shows that the server has dealt with both.
+    EXPECT_EQ(namelessSocket->Ask(OnlineRequest(alice.id))["type"], Json(7));
     aliceSocket->Send(PublishRequest(bob.id + ":channel", forgedGift));
     aliceSocket->Send(PublishRequest("quellmor-channel", forgedWin));
     aliceSocket->Send(PublishRequest("quellmor-channel", Json::Object{{"type", 0}, {"0", 5}}));
