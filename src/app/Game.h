@@ -6,13 +6,17 @@
 #include "core/content/GameContent.h"
 #include "core/state/GameState.h"
 #include "economy/ads/AdsScreens.h"
+#include "economy/shop/PurchaseServices.h"
 #include "online/BuildSettings.h"
 #include "online/gameservice/GameServiceApiSettings.h"
 #include "platform/accounts/PlayFabClient.h"
 #include "platform/engine/Engine.h"
+#include "platform/sandbox/LogAnalytics.h"
 #include "platform/sandbox/QuietSandboxes.h"
 #include "platform/sandbox/SandboxAds.h"
 #include "platform/sandbox/SandboxGoogleSignIn.h"
+#include "platform/sandbox/SandboxStore.h"
+#include "platform/webshop/WebShopClient.h"
 #include "server/Server.h"
 
 namespace quellmor {
@@ -22,6 +26,8 @@ struct GameOptions {
     /// Empty runs a server inside the game.
     std::string serverUrl;
     PasswordCost passwordCost = PasswordCost::Standard;
+    /// In place of the build's own, to play the build for another store or portal.
+    std::optional<Platform> platform;
 };
 
 /// One run of Quellmor, from launch to quit: all that outlives a reload of the scene. The window and playtest
@@ -36,6 +42,8 @@ public:
     const GameState& State() const { return _state; }
     /// The stand-in advertising services: playtest tells them how each advertisement ends.
     SandboxAds& Ads() { return _ads; }
+    /// The stand-in store: playtest tells it how each purchase ends.
+    SandboxStore& Store() { return _store; }
 
 private:
     std::string StartServer(const GameOptions& options);
@@ -52,11 +60,15 @@ private:
     const GameServiceApiSettings _gameService;
     PlayFabClient _playFab;
     SandboxGoogleSignIn _google;
-    SandboxXsollaLogin _xsolla{_engine.replies};
+    /// The server's web shop, and its login in place of a stand-in's.
+    WebShopClient _webShop;
     SandboxY8Portal _y8{_engine.replies};
     SandboxCrashReporter _crashReporter;
     SandboxAds _ads{_engine.replies};
     const AdsServices _adsServices{_ads, _ads, _ads, _ads, _ads};
+    SandboxStore _store;
+    LogAnalytics _analytics;
+    const PurchaseServices _purchases;
 };
 
 }  // namespace quellmor

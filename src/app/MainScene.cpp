@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/MainScreen.h"
+#include "app/Purchases.h"
 #include "battle/field/Battle.h"
 #include "battle/personalboss/PersonalBossScreen.h"
 #include "core/CoreComponents.h"
@@ -8,6 +9,12 @@
 #include "core/events/GameEventsHandler.h"
 #include "economy/ads/AdsScreens.h"
 #include "economy/boosters/BoosterScreen.h"
+#include "economy/grants/LoadRewardsController.h"
+#include "economy/offers/events/SpecialEventsScreen.h"
+#include "economy/offers/firsttopup/FirstTopUpScreen.h"
+#include "economy/offers/growth/GrowthPlanScreen.h"
+#include "economy/offers/investment/InvestmentBankScreen.h"
+#include "economy/offers/threeday/ThreeDayPurchaseScreen.h"
 #include "economy/offline/OfflineRewardScreen.h"
 #include "economy/online/BonusBoxScreen.h"
 #include "economy/online/OnlineRewardsScreen.h"
@@ -28,6 +35,7 @@
 #include "online/portals/Y8Controller.h"
 #include "online/ranking/RankingScreen.h"
 #include "online/rest/GameServiceRestApi.h"
+#include "online/settings/LinkEmailController.h"
 #include "online/settings/SettingsScreen.h"
 #include "online/signin/XSollaLoginHandler.h"
 #include "online/support/SupportScreens.h"
@@ -122,6 +130,45 @@ RewardedAdsController* AddAdvertisements(Object& root, OfflineGameService& rules
     return &ads;
 }
 
+/// The first top-up and the three-day purchase, opened from their icons on the offer bar; their top-up buttons
+/// lead to the shop.
+void AddPaidOffers(Object& root, OfflineGameService& rules, ShopController& shop, RewardsController& rewards,
+                   SpecialEventsController& offerBar) {
+    FirstTopUpController& firstTopUp = AddFirstTopUpScreen(root, rules);
+    firstTopUp.shopController = shop;
+    firstTopUp.rewardsController = rewards;
+    firstTopUp.specialEventsController = offerBar;
+    if (auto icon = offerBar.View(SpecialEventType::FirstTopUp)) {
+        icon->button->onClick.Add(firstTopUp, &FirstTopUpController::Open);
+        AddFirstTopUpIcons(firstTopUp, *icon);
+    }
+
+    ThreeDayPurchaseController& threeDay = AddThreeDayPurchaseScreen(root, rules);
+    ThreeDayPurchasePopup& threeDayPopup = *threeDay.threeDayPurchasePopup;
+    threeDay.rewardsController = rewards;
+    threeDay.specialEventsController = offerBar;
+    threeDayPopup.shopController = shop;
+    threeDayPopup.rewardsController = rewards;
+    threeDayPopup.specialEventsController = offerBar;
+    if (auto icon = offerBar.View(SpecialEventType::ThreeDayTopUp))
+        icon->button->onClick.Add(threeDayPopup, &ThreeDayPurchasePopup::Open);
+}
+
+/// The growth plan and the investment bank, which are bought from their own windows, opened from the offer bar.
+void AddPlans(Object& root, OfflineGameService& rules, ShopController& shop, RewardsController& rewards,
+              SpecialEventsController& offerBar) {
+    GrowthPlanController& growth = AddGrowthPlanScreen(root, rules, shop);
+    growth.rewardsController = rewards;
+    growth.specialEventsController = offerBar;
+    if (auto icon = offerBar.View(SpecialEventType::GrowthPlan))
+        icon->button->onClick.Add(growth, &GrowthPlanController::Open);
+    InvestmentBankController& bank = AddInvestmentBankScreen(root, rules, shop);
+    bank.rewardsController = rewards;
+    bank.specialEventsController = offerBar;
+    if (auto icon = offerBar.View(SpecialEventType::Investment))
+        icon->button->onClick.Add(bank, &InvestmentBankController::Open);
+}
+
 }  // namespace
 
 void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFab& playFab,
@@ -176,6 +223,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                                .button = &friends.menuButton});
     ShopController& shop = AddShopScreens(root, rules);
     if (ads) shop.adsController = *ads;
+    if (settings.linkEmailController) shop.linkEmailWindow = *settings.linkEmailController;
     menu.navigation.push_back({.id = "shop",
                                .icon = "icons/shop",
                                .captionKey = "Menu.Shop",
@@ -233,6 +281,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     Object& mainScreen = AddMainScreen(root, settings, menu);
     boss.disabledObjects.emplace_back(mainScreen);
     AddPremiumStatus(mainScreen, rules);
+    SpecialEventsController& offerBar = AddSpecialEvents(mainScreen);
     BoosterController& boosters = AddBoosterScreens(root, mainScreen, rules, battle.heroSide, 2);
     if (ads) boosters.boosterInfoController->adsController = *ads;
     root.GetScene().Require<InventoryItemActionsController>().speedupController =
@@ -251,6 +300,8 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     search.rewardsController = RewardsController::Instance(root.GetScene());
     exchange.rewardsController = RewardsController::Instance(root.GetScene());
     roulette.rewardsController = RewardsController::Instance(root.GetScene());
+    AddPaidOffers(root, rules, shop, RewardsController::Instance(root.GetScene()), offerBar);
+    AddPlans(root, rules, shop, RewardsController::Instance(root.GetScene()), offerBar);
     ranking.rewardsController = RewardsController::Instance(root.GetScene());
     bag.rewardsController = RewardsController::Instance(root.GetScene());
     GiftLogOf(friends).rewardsController = RewardsController::Instance(root.GetScene());
@@ -262,6 +313,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                                                                        *online.gameService, online.serverUrl)
                                                      : nullptr;
     if (gameService) feed.gameServiceApi = *gameService;
+    BindPurchases(root, shop, rules, online, gameService);
     AddPlayerCardScreen(root, rules, gameService);
     if (gameService) FriendService::Instance(root.GetScene()).gameServiceApi = *gameService;
     PlayerInfoController::Instance(root.GetScene()).friendService = FriendService::Instance(root.GetScene());
@@ -277,6 +329,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
         bonusBox.adsController = *ads;
     }
     AddOnlineRewardsScreen(root).rewardsController = RewardsController::Instance(root.GetScene());
+    AddLoadRewards(root, rules);
 }
 
 }  // namespace quellmor

@@ -12,6 +12,7 @@ class XsollaLogin;
 class Y8Portal;
 struct AdsServices;
 struct GameServiceApiSettings;
+struct PurchaseServices;
 
 /// The outside services of this layer, besides the account service that the rules carry. They outlive the scene.
 struct OnlineServices {
@@ -26,6 +27,8 @@ struct OnlineServices {
     std::string serverUrl;
     /// None in a scene without the game service.
     const GameServiceApiSettings* gameService = nullptr;
+    /// None in a scene that sells nothing for real money.
+    const PurchaseServices* purchases = nullptr;
 };
 
 }  // namespace quellmor

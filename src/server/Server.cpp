@@ -11,6 +11,7 @@
 #include "server/http/HttpUpgrade.h"
 #include "server/pages/Pages.h"
 #include "server/storage/Schema.h"
+#include "server/webshop/WebShopService.h"
 
 namespace quellmor {
 namespace {
@@ -56,7 +57,8 @@ struct Server::Running {
           store{database, clock, Outbox(folder.Path() / "outbox"),
                 options.publicUrl.empty() ? url : options.publicUrl},
           accounts(databaseThread, store, OperatorSecret(folder.Path() / SecretName), options.passwordCost),
-          gameService(databaseThread, store, options.serviceCredentials) {
+          gameService(databaseThread, store, options.serviceCredentials),
+          webShop(databaseThread, store, options.passwordCost, WebShopCatalogue::Load(options.contentFolder)) {
         http.Start({.serve = std::bind_front(&Running::Serve, this),
                     .refuse = RefuseUnreadable,
                     .upgrade = std::bind_front(&GameService::Accept, &gameService)});
@@ -70,6 +72,7 @@ struct Server::Running {
                 return respond({200, "text/html; charset=utf-8", std::move(*page)});
         }
         if (gameService.ServeRest(request, respond)) return;
+        if (webShop.Serve(request, respond)) return;
         accounts.Serve(std::move(request), std::move(respond));
     }
 
@@ -81,6 +84,7 @@ struct Server::Running {
     DatabaseThread databaseThread{database};
     AccountService accounts;
     GameService gameService;
+    WebShopService webShop;
 };
 
 Server::Server(const Clock& clock, const ServerOptions& options)

@@ -25,6 +25,8 @@ struct ServerOptions {
     PasswordCost passwordCost = PasswordCost::Standard;
     /// What the game's REST calls of events and feedback must carry.
     ServiceCredentials serviceCredentials;
+    /// The game's content, whose catalogue the web shop sells from; without one it sells any well-formed id.
+    std::filesystem::path contentFolder;
 };
 
 /// The whole server, running on threads of its own for as long as this lives: in quellmor-server, or inside

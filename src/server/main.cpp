@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include "platform/base/Files.h"
 #include "server/Server.h"
 
 namespace {
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--service-password", options.serviceCredentials.password,
                    "The password that the game's event and feedback calls carry")
+        ->capture_default_str();
+    options.contentFolder = ContentFolder();
+    app.add_option("--content", options.contentFolder,
+                   "The game's content, whose real-money items the web shop sells")
+        ->type_name("DIR")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -64,6 +64,8 @@ TEST_F(SettingsTest, ALinkCutShortBeforeTheFirstOnlineSaveKeepsTheGameForThatAcc
     playFab.Fail<AddUsernamePasswordRequest>();
 
     for (const auto& [player, stage] : {std::pair{"PLAYER2", 1}, {"PLAYER1", 7}}) {
+        // What the last launch asked for its granted batches.
+        while (playFab.Waiting<GetUserDataRequest>() > 0) playFab.Answer<GetUserDataRequest>();
         game.engine.ReloadScene();
         game.Frame();
         playFab.playerId = player;

@@ -87,6 +87,13 @@ void Ads(Player& player, Words& words) {
     player.GetGame().Ads().behaviour = *behaviour;
 }
 
+void Store(Player& player, Words& words) {
+    const std::string_view name = words.Word();
+    const std::optional<SandboxStoreBehaviour> behaviour = EnumNamed<SandboxStoreBehaviour>(name);
+    if (!behaviour) throw std::runtime_error(fmt::format("no purchase behaves as {}", name));
+    player.GetGame().Store().behaviour = *behaviour;
+}
+
 void Restart(Player& player, Words&) {
     player.Restart(0);
 }
@@ -198,6 +205,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"metrics", Metrics},
     {"zone", Zone},
     {"ads", Ads},
+    {"store", Store},
 };
 
 }  // namespace

@@ -40,12 +40,12 @@ void CheckState(const GameState& state) {
     }
 }
 
-/// A window that stays open must offer a way out: a close button, a claim or a tap that continues.
+/// A window that stays open must offer a way out: a close button, a claim, a tap that continues or a cancel.
 void LeaveEveryWindow(Player& player) {
     Scene& scene = player.GetEngine().GetScene();
     const auto isExit = [](const SeenWidget& seen) {
-        return seen.enabled &&
-               (seen.name.ends_with("/close") || seen.name.ends_with("/claim") || seen.name.ends_with("/continue"));
+        return seen.enabled && (seen.name.ends_with("/close") || seen.name.ends_with("/claim") ||
+                                seen.name.ends_with("/continue") || seen.name.ends_with("/cancel"));
     };
     for (int attempt = 0; attempt < 40 && PopupController::ActiveWindowsCount(scene) > 0; ++attempt) {
         // The uncovered one belongs to the window in front.

@@ -23,6 +23,8 @@ struct PlaytestOptions {
     std::filesystem::path data;
     Vec2 size = Viewport::DesignSize;
     std::string server;
+    /// In place of the build's own, such as WebPlay for a build that pays through the web shop.
+    std::optional<Platform> platform;
     /// Where the files that a script names are looked for.
     std::filesystem::path scriptFolder;
     bool realtime = false;

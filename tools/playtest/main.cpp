@@ -49,10 +49,17 @@ int main(int argc, char** argv) try {
         ->type_name("WxH")
         ->check(CLI::Range(16, 8000));
     app.add_option("--server", options.server, "A shared server to play on")->type_name("URL");
+    std::string platform;
+    app.add_option("--platform", platform, "Play the build for that store or portal, such as WebPlay")
+        ->type_name("NAME")
+        ->check([](const std::string& name) {
+            return EnumNamed<Platform>(name) ? std::string() : "there is no platform " + name;
+        });
     app.add_flag("--realtime", options.realtime, "Follow the wall clock");
     app.add_flag("--style-sheet", options.styleSheet, "Show the widget kit in place of the game");
     CLI11_PARSE(app, argc, argv);
     options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
+    if (!platform.empty()) options.platform = EnumNamed<Platform>(platform);
 
     options.scriptFolder = std::filesystem::path(scriptFile).parent_path();
 

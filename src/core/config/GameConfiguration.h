@@ -75,6 +75,8 @@ struct GameConfiguration : GameConfigurationDto {
     LootExchangeConfiguration lootExchangeConfiguration;
     std::vector<ThreeDayTopUpReward> threeDayTopUpRewards;
     FirstTopUpConfig firstTopUpConfig;
+    FirstTopUpSettings firstTopUpSettings;
+    ThreeDayPurchaseSettings threeDayPurchaseSettings;
     std::vector<InvestmentPlanDefinition> investmentPlans;
     GrowthPlanConfiguration growthPlanConfiguration;
     std::vector<StatDefinition> statDefinitions;
@@ -101,10 +103,10 @@ struct GameConfiguration : GameConfigurationDto {
                     inventoryItemSortingOrder, inventoryItemQualitySortingOrder, rouletteSettings,
                     duelConfiguration, controlPointConfiguration, soulSpeechConfiguration, monsterClasses,
                     lootExchangeConfiguration, lootItemDropProbability, threeDayTopUpRewards, firstTopUpConfig,
-                    currentDayOverride, investmentPlans, growthPlanConfiguration, onlineRewardsConfiguration,
-                    friendsConfiguration, speedupConfiguration, statDefinitions, chatQualityColors,
-                    systemMessageLocalizedMessages, personalBossConfiguration, soulBaseStats,
-                    soulStatsIncreasePerLevel, catalogItemCollection)
+                    firstTopUpSettings, threeDayPurchaseSettings, currentDayOverride, investmentPlans,
+                    growthPlanConfiguration, onlineRewardsConfiguration, friendsConfiguration, speedupConfiguration,
+                    statDefinitions, chatQualityColors, systemMessageLocalizedMessages, personalBossConfiguration,
+                    soulBaseStats, soulStatsIncreasePerLevel, catalogItemCollection)
 
     void UpdateData(GameConfigurationDto remote);
 

@@ -11,7 +11,6 @@
 namespace quellmor {
 
 QUELLMOR_ENUM(InvestmentPlanType, None, SmallGem, MediumGem, BigGem);
-QUELLMOR_ENUM(SpecialEventType, ThreeDayTopUp, FirstTopUp, Investment, GrowthPlan, SpecialOffers);
 
 struct ClassInventoryItemReward {
     PlayerClass playerClass{};
@@ -31,13 +30,29 @@ struct FirstTopUpConfig {
 /// The reward of one of the three days.
 using ThreeDayTopUpReward = FirstTopUpConfig;
 
+/// From which stage the first top-up offer shows.
+struct FirstTopUpSettings {
+    int requireStage = 0;
+    QUELLMOR_FIELDS(requireStage)
+};
+
+/// From which stage the three-day purchase runs, for how long, and how many day cards it has.
+struct ThreeDayPurchaseSettings {
+    int startAtStage = 0;
+    std::int64_t eventDurationMillis = 0;
+    int dayCount = 0;
+    QUELLMOR_FIELDS(startAtStage, eventDurationMillis, dayCount)
+};
+
 struct InvestmentPlanDefinition {
     InvestmentPlanType type{};
     std::string profit;
     std::int64_t instantValue = 0;
     int perDayValue = 0;
     Color color;
-    QUELLMOR_FIELDS(type, profit, instantValue, perDayValue, color)
+    /// The store item that buys the plan.
+    std::string gameStoreItemId;
+    QUELLMOR_FIELDS(type, profit, instantValue, perDayValue, color, gameStoreItemId)
 };
 
 struct GrowthPlanConfiguration {
@@ -46,13 +61,9 @@ struct GrowthPlanConfiguration {
     int endStage = 0;
     int startStage = 0;
     int stageStep = 0;
-    QUELLMOR_FIELDS(totalRewards, totalAmount, endStage, startStage, stageStep)
-};
-
-struct SpecialEventData {
-    SpecialEventType type{};
-    std::int64_t endTime = 0;
-    QUELLMOR_FIELDS(type, endTime)
+    /// The store item that buys the plan.
+    std::string gameStoreItemId;
+    QUELLMOR_FIELDS(totalRewards, totalAmount, endStage, startStage, stageStep, gameStoreItemId)
 };
 
 }  // namespace quellmor

@@ -105,12 +105,27 @@ void CheckTopUp(const FirstTopUpConfig& offer, Inspector& check) {
 
 void CheckOffers(const GameConfiguration& configuration, Inspector& check) {
     CheckTopUp(configuration.firstTopUpConfig, check);
-    check.AtLeast(configuration.threeDayTopUpRewards, 3);
+    check.Positive(configuration.firstTopUpSettings.requireStage);
+    const ThreeDayPurchaseSettings& threeDay = configuration.threeDayPurchaseSettings;
+    check.Positive(threeDay.startAtStage, threeDay.eventDurationMillis, threeDay.dayCount);
+    // A purchase fills one card a UTC day, so an event shorter than its cards could never be completed.
+    check.Require(threeDay.eventDurationMillis >= std::int64_t{threeDay.dayCount - 1} * 86'400'000,
+                  threeDay.eventDurationMillis, "is too short for one card a day");
+    if (threeDay.dayCount > 0) check.AtLeast(configuration.threeDayTopUpRewards, std::size_t(threeDay.dayCount));
     for (const ThreeDayTopUpReward& day : configuration.threeDayTopUpRewards) CheckTopUp(day, check);
 
     constexpr auto PlanTypes = ValuesOf<InvestmentPlanType>();
     check.Unique(configuration.investmentPlans, &InvestmentPlanDefinition::type);
     check.Covers(configuration.investmentPlans, PlanTypes | std::views::drop(1), &InvestmentPlanDefinition::type);
+    const auto sold = [&](const std::string& id) {
+        check.Require(configuration.catalogItemCollection.TryGetStoreItem(id) != nullptr, id,
+                      "is not an item of the shop");
+    };
+    for (const InvestmentPlanDefinition& plan : configuration.investmentPlans) {
+        sold(plan.gameStoreItemId);
+        check.Positive(plan.perDayValue);
+    }
+    check.Unique(configuration.investmentPlans, &InvestmentPlanDefinition::gameStoreItemId);
 
     const GrowthPlanConfiguration& growth = configuration.growthPlanConfiguration;
     check.Positive(growth.stageStep);
@@ -118,6 +133,7 @@ void CheckOffers(const GameConfiguration& configuration, Inspector& check) {
                   "must be at least one step after startStage");
     check.Unique(growth.totalRewards, &ItemCountEntry::itemId);
     for (const ItemCountEntry& reward : growth.totalRewards) check.Reward(reward);
+    sold(growth.gameStoreItemId);
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ void OfflineGameService::SaveGameState() {
 
 void OfflineGameService::SaveGameState(StringEntry extraData) {
     _saveLoop.SetExtraData(std::move(extraData));
-    _saveLoop.Request();
 }
 
 void OfflineGameService::SaveGameStateToAccount(SaveLoop::Done done) {

@@ -79,6 +79,9 @@ public:
     void BeforeGameLoaded();
     /// Asks for a save at the next check. Pausing and quitting save without being asked.
     void SaveGameState();
+    /// Writes the state now, for what must not happen twice should the game be killed before the next check.
+    void SaveGameStateNow() { _saveLoop.Flush(); }
+    /// Saves now, with an entry of the account's user data that is written once, for every kind of account.
     void SaveGameState(StringEntry extraData);
     bool SavePending() const { return _saveLoop.Pending(); }
     /// Writes the state to the account's user data now, with or without a linked e-mail address.

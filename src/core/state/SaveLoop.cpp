@@ -15,6 +15,9 @@ void SaveLoop::Start() {
 
 void SaveLoop::SetExtraData(StringEntry entry) {
     _extraDataMap[std::move(entry.key)] = std::move(entry.value);
+    // While it waits, whatever the operator writes to the same entry would be overwritten; so it goes at once.
+    _pending = true;
+    Flush();
 }
 
 void SaveLoop::Check() {
@@ -25,7 +28,8 @@ void SaveLoop::Flush() {
     if (!MayWrite()) return;
     _pending = false;
     if (Utils::IsEmpty(_state.linkedEmail)) {
-        WriteLocally();
+        // What an entry marks as received must be on the device before the account hears of it.
+        if (WriteLocally() && !_extraDataMap.empty()) WriteExtraData();
     } else {
         WriteOnline([](bool) {});
     }
@@ -50,23 +54,41 @@ std::string SaveLoop::Snapshot() {
     return _state.AsDto().Text();
 }
 
-void SaveLoop::WriteLocally() {
+bool SaveLoop::WriteLocally() {
     _services.preferences.SetString(GameStateDto::Key, Snapshot());
-    if (_services.preferences.Save()) {
-        Log::Info("[OfflineGameService] Data saved locally");
-    } else {
+    if (!_services.preferences.Save()) {
         _pending = true;
+        return false;
     }
+    Log::Info("[OfflineGameService] Data saved locally");
+    return true;
 }
 
 void SaveLoop::WriteOnline(Done done) {
-    UpdateUserDataRequest request{.Data = {{std::string(GameStateDto::Key), Snapshot()}}};
+    Send({.Data = {{std::string(GameStateDto::Key), Snapshot()}}}, true, std::move(done));
+}
+
+void SaveLoop::WriteExtraData() {
+    Send({}, false, [](bool) {});
+}
+
+void SaveLoop::Send(UpdateUserDataRequest request, bool withState, Done done) {
     for (const auto& [key, value] : _extraDataMap) request.Data[key] = value;
 
-    const auto onResult = [this, done](const UpdateUserDataRequest::Result& result) {
+    const auto onResult = [this, withState, done,
+                           sent = _extraDataMap](const UpdateUserDataRequest::Result& result) {
         --_writesInFlight;
-        if (MayWrite()) _state.dataVersion = result.DataVersion;
-        Log::Info("[OfflineGameService] Data saved");
+        // An entry that was set again meanwhile still has to go out.
+        for (const auto& [key, value] : sent) {
+            const auto entry = _extraDataMap.find(key);
+            if (entry != _extraDataMap.end() && entry->second == value) _extraDataMap.erase(entry);
+        }
+        if (!withState) {
+            Log::Info("[OfflineGameService] Extra data saved");
+        } else {
+            if (MayWrite()) _state.dataVersion = result.DataVersion;
+            Log::Info("[OfflineGameService] Data saved");
+        }
         done(true);
     };
     const auto onError = [this, done](const PlayFabError& error) {

@@ -10,6 +10,7 @@ namespace quellmor {
 
 class PlayFab;
 struct GameState;
+struct UpdateUserDataRequest;
 struct Services;
 
 /// An entry of the account's user data that is written together with the state.
@@ -21,6 +22,10 @@ struct StringEntry {
 /// Decides when and where the player state is written: on the device for an account without an e-mail
 /// address, otherwise in the account's user data. Requests only mark a save as pending, and it stays so until
 /// a write succeeds. Nothing is written before Start or after Stop.
+///
+/// Extra entries live in the account, so they go there for every kind of player. Others write them too (the
+/// operator adds batches to "GrantItems"): each goes out until one write of it succeeds and never again, so that
+/// a later save cannot overwrite what was added meanwhile.
 class SaveLoop final : public Tracked {
 public:
     using Done = std::function<void(bool saved)>;
@@ -34,7 +39,7 @@ public:
     void Stop() { _phase = Phase::Stopped; }
 
     void Request() { _pending = true; }
-    /// The entry goes out with every online write from now on.
+    /// Writes the entry with the state now, or as soon as the game may write.
     void SetExtraData(StringEntry entry);
     bool Pending() const { return _pending; }
 
@@ -51,8 +56,11 @@ private:
 
     bool MayWrite() const;
     std::string Snapshot();
-    void WriteLocally();
+    bool WriteLocally();
     void WriteOnline(Done done);
+    /// Only the extra entries, for an account whose state stays on the device.
+    void WriteExtraData();
+    void Send(UpdateUserDataRequest request, bool withState, Done done);
 
     GameState& _state;
     PlayFab& _playFab;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/events/EventHubs.h"
+#include "core/events/GameEventsHandler.h"
 #include "core/rules/OfflineGameService.h"
 #include "core/util/Collections.h"
 #include "platform/base/Log.h"
@@ -30,6 +31,7 @@ ShopController::ShopController(OfflineGameService& service)
 void ShopController::OnCreate() {
     PopupController::OnCreate();
     GetScene().onSettle.Add(*this, [this] { _tappedThisFrame = false; });
+    GameEventsHandler::Instance(*this).OnGameLoaded(*this, &ShopController::OnGameLoaded);
 }
 
 void ShopController::BindComponents() {
@@ -44,6 +46,8 @@ void ShopController::BindComponents() {
         view.buttons[CatalogItemComponent::Ads]->onClick.Add(*this, [this, &view] { OnAdsPurchase(view); });
         view.buttons[CatalogItemComponent::Gold]->onClick.Add(*this, [this, &view] { OnGoldPurchase(view); });
         view.buttons[CatalogItemComponent::Gem]->onClick.Add(*this, [this, &view] { OnGemPurchase(view); });
+        view.buttons[CatalogItemComponent::RealMoney]->onClick.Add(*this,
+                                                                   [this, &view] { OnRealMoneyPurchase(view); });
     }
 }
 
@@ -78,7 +82,9 @@ void ShopController::OnLanguageChanged(Language) {
 }
 
 void ShopController::Show(CatalogItemComponent& card, GameStoreItem item) const {
+    const std::string price = RealMoneyPriceText(item);
     card.SetItem(std::move(item));
+    card.currencyPrice->SetPlainText(price);
     // Without an advertising service there is nothing to watch.
     if (!adsController.Get()) card.buttons[CatalogItemComponent::Ads]->Owner().SetActive(false);
 }

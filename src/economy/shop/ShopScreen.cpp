@@ -67,19 +67,28 @@ Node ShopWindow(ShopController& shop, Handle<Object>& cards) {
     return ui::Popup(shop, "shop", Text::Key("Shop.Title"), std::move(content));
 }
 
-/// The cards are made while the scene is built, grouped by kind in the order of the kinds.
+/// What gold and gems buy every day comes first, the packs sold for money after. The plans are sold from their
+/// offers' windows, so their cards are kept hidden, for the orders that name them.
+constexpr GameStoreItemType SectionOrder[] = {GameStoreItemType::PotionPacks,    GameStoreItemType::SoulShop,
+                                              GameStoreItemType::Gems,           GameStoreItemType::Premium,
+                                              GameStoreItemType::RankPointPacks, GameStoreItemType::InvestmentPlan};
+static_assert(std::size(SectionOrder) == ValuesOf<GameStoreItemType>().size());
+
+/// The cards are made while the scene is built, grouped by kind.
 void AddCards(ShopController& shop, Object& cards, OfflineGameService& rules) {
-    for (const GameStoreItemType type : ValuesOf<GameStoreItemType>()) {
+    for (const GameStoreItemType type : SectionOrder) {
+        const bool shown = type != GameStoreItemType::InvestmentPlan;
         bool first = true;
         for (const GameStoreItem& item : shop.itemCollection.items) {
             if (item.type != type) continue;
-            if (std::exchange(first, false))
+            if (std::exchange(first, false) && shown)
                 cards.Spawn(ui::PaperSection(Text::Key(fmt::format("Shop.Type.{}", NameOf(type)))));
             Object& holder = cards.AddChild(item.id);
             auto& card = holder.Add<CatalogItemComponent>(
                 rules.localization, rules.gameConfiguration.gameInventoryCollection, rules.gameState);
             Card(card).Id(item.id)(holder);
             card.SetItem(item);
+            holder.SetActive(shown);
             shop.components.emplace_back(card);
         }
     }

@@ -17,6 +17,11 @@ void LinkEmailController::Open() {
     PopupController::Open();
 }
 
+void LinkEmailController::AskToLink() {
+    askToLink = true;
+    Open();
+}
+
 void LinkEmailController::Close() {
     PopupController::Close();
     askToLink = false;

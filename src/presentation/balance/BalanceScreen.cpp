@@ -1,5 +1,6 @@
 #include "presentation/balance/BalanceScreen.h"
 
+#include "core/events/EventHubs.h"
 #include "core/rules/OfflineGameService.h"
 #include "presentation/notifications/NotificationScreen.h"
 
@@ -36,6 +37,8 @@ void Bind(BalanceController& balance, OfflineGameService& rules) {
     rules.onGemConsumed.Add(balance, &BalanceController::OnGemConsumed);
     rules.onGoldInsufficientBalance.Add(balance, &BalanceController::OnInsufficientGoldError);
     rules.onGemsInsufficientBalance.Add(balance, &BalanceController::OnInsufficientGemError);
+    // Gem packs are paid out to the counter that shows them.
+    ShopEventsListener::Instance(balance).onItemPurchased.Add(balance, &BalanceController::OnGameItemPurchased);
 }
 
 }  // namespace

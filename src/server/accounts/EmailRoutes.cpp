@@ -93,17 +93,11 @@ EmailLogin BeginAttempt(Store& store, const std::string& email) {
 }
 
 LoginResult LoginWithEmailAddress(const PasswordCall& call, const LoginWithEmailAddressRequest& request) {
-    RequireAddress(request.Email);
-    const EmailLogin login = call.WithStore([&](Store& store) { return BeginAttempt(store, request.Email); });
-    const bool matches = PasswordMatches(request.Password, login.passwordHash);
-
-    return call.WithStore([&](Store& store) {
-        // The password may have been reset while it was being checked.
-        if (!matches || FindLogin(store, request.Email).passwordHash != login.passwordHash)
-            throw Refusal(Code::InvalidEmailOrPassword, "The e-mail address or the password is wrong");
-        store.database.Execute("UPDATE email_logins SET failed_attempts = 0 WHERE player = ?", login.playerId);
-        return Players::SignIn(store, login.playerId, request.InfoRequestParameters, false);
+    LoginResult result;
+    CheckEmailPassword(call, request.Email, request.Password, [&](Store& store, const std::string& playerId) {
+        result = Players::SignIn(store, playerId, request.InfoRequestParameters, false);
     });
+    return result;
 }
 
 LoginResult RegisterPlayFabUser(const PasswordCall& call, const RegisterPlayFabUserRequest& request) {
@@ -178,6 +172,22 @@ EmptyResult ResetPassword(const PasswordCall& call, const ResetPasswordRequest& 
 }
 
 }  // namespace
+
+void CheckEmailPassword(const PasswordCall& call, const std::string& email, const std::string& password,
+                        const std::function<void(Store&, const std::string& playerId)>& onMatch) {
+    RequireAddress(email);
+    const EmailLogin login = call.WithStore([&](Store& store) { return BeginAttempt(store, email); });
+    const bool matches = PasswordMatches(password, login.passwordHash);
+
+    call.WithStore([&](Store& store) {
+        // The password may have been reset while it was being checked.
+        if (!matches || FindLogin(store, email).passwordHash != login.passwordHash)
+            throw Refusal(Code::InvalidEmailOrPassword, "The e-mail address or the password is wrong");
+        store.database.Execute("UPDATE email_logins SET failed_attempts = 0 WHERE player = ?", login.playerId);
+        onMatch(store, login.playerId);
+        return true;
+    });
+}
 
 void AddEmailRoutes(Routes& routes) {
     routes.WithPassword(LoginWithEmailAddress);

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "platform/accounts/PlayerRecords.h"
 #include "platform/accounts/Secrets.h"
+#include "server/accounts/GrantBatches.h"
 #include "server/accounts/Routes.h"
 
 // What is private to a player and the operator: user data, granted items and events.
@@ -25,6 +28,18 @@ struct GrantItemsRequest {
     QUELLMOR_FIELDS(ItemIds, RemainingUses)
 };
 
+/// Adds one new batch to the player's "GrantItems".
+struct AddGrantItemsRequest {
+    struct Result {
+        /// How many batches the record now holds, received ones included.
+        int Batches = 0;
+        QUELLMOR_FIELDS(Batches)
+    };
+
+    Json GrantItems;
+    QUELLMOR_FIELDS(GrantItems)
+};
+
 GetUserDataRequest::Result GetUserData(Store& store, const std::string& playerId,
                                        const GetUserDataRequest& request) {
     Database& database = store.database;
@@ -37,12 +52,20 @@ GetUserDataRequest::Result GetUserData(Store& store, const std::string& playerId
     return result;
 }
 
-UpdateUserDataRequest::Result UpdateUserData(Store& store, const std::string& playerId,
-                                             const UpdateUserDataRequest& request) {
+std::optional<std::string> StoredValue(Store& store, const std::string& playerId, std::string_view key) {
+    return store.database.Value<std::string>("SELECT value FROM user_data WHERE player = ? AND key = ?", playerId,
+                                             key);
+}
+
+void CheckKeys(const std::map<std::string, std::string>& data) {
+    RequireRange("The number of keys", std::ssize(data), 1, MaxKeys);
+    for (const auto& entry : data) RequireLength("A key", entry.first, 1, 100);
+}
+
+UpdateUserDataRequest::Result WriteUserData(Store& store, const std::string& playerId,
+                                            const std::map<std::string, std::string>& data) {
     Database& database = store.database;
-    RequireRange("The number of keys", std::ssize(request.Data), 1, MaxKeys);
-    for (const auto& [key, value] : request.Data) {
-        RequireLength("A key", key, 1, 100);
+    for (const auto& [key, value] : data) {
         database.Execute(
             "INSERT INTO user_data VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET bytes = ?3, value = ?4",
             playerId, key, std::ssize(value), value);
@@ -55,6 +78,37 @@ UpdateUserDataRequest::Result UpdateUserData(Store& store, const std::string& pl
 
     return {*database.Value<std::uint32_t>(
         "UPDATE players SET data_version = data_version + 1 WHERE id = ? RETURNING data_version", playerId)};
+}
+
+/// The operator's write, which replaces each entry whole.
+UpdateUserDataRequest::Result UpdateUserData(Store& store, const std::string& playerId,
+                                             const UpdateUserDataRequest& request) {
+    CheckKeys(request.Data);
+    return WriteUserData(store, playerId, request.Data);
+}
+
+/// The player's own write. Of "GrantItems" it takes only the marks of received batches.
+UpdateUserDataRequest::Result UpdateOwnUserData(Store& store, const std::string& playerId,
+                                                const UpdateUserDataRequest& request) {
+    CheckKeys(request.Data);
+    std::map<std::string, std::string> data = request.Data;
+    if (const auto batches = data.find(std::string(GrantBatches::Key)); batches != data.end()) {
+        if (auto merged =
+                GrantBatches::MarkedReceived(StoredValue(store, playerId, GrantBatches::Key), batches->second)) {
+            batches->second = std::move(*merged);
+        } else {
+            data.erase(batches);
+        }
+    }
+    return WriteUserData(store, playerId, data);
+}
+
+AddGrantItemsRequest::Result AddGrantItems(Store& store, const std::string& playerId,
+                                           const AddGrantItemsRequest& request) {
+    std::string record =
+        GrantBatches::Appended(StoredValue(store, playerId, GrantBatches::Key), request.GrantItems);
+    WriteUserData(store, playerId, {{std::string(GrantBatches::Key), record}});
+    return {static_cast<int>(Json::Parse(record)["grantItemStates"].AsArray().size())};
 }
 
 /// The catalogue is the game's, so here an item's class is simply its id.
@@ -95,11 +149,12 @@ WritePlayerEventRequest::Result WritePlayerEvent(Store& store, const std::string
 
 void AddPlayerDataRoutes(Routes& routes) {
     routes.ForPlayer(GetUserData);
-    routes.ForPlayer(UpdateUserData);
+    routes.ForPlayer(UpdateOwnUserData);
     routes.ForPlayer(GetUserInventory);
     routes.ForPlayer(WritePlayerEvent);
     routes.ForOperator(GetUserData, "/Server/GetUserData");
     routes.ForOperator(UpdateUserData, "/Server/UpdateUserData");
+    routes.ForOperator(AddGrantItems, "/Server/AddGrantItems");
     routes.ForOperator(GrantItems, "/Server/GrantItemsToUser");
 }
 

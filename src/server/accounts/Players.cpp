@@ -71,6 +71,7 @@ std::string Authenticate(Store& store, const std::string& ticket) {
 
 void RevokeTickets(Store& store, const std::string& playerId) {
     store.database.Execute("DELETE FROM tickets WHERE player = ?", playerId);
+    store.database.Execute("DELETE FROM webshop_sessions WHERE player = ?", playerId);
     if (store.onSignedOut) store.onSignedOut(playerId);
 }
 

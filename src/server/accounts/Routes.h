@@ -98,6 +98,11 @@ private:
     std::map<std::string_view, Route> _routes;
 };
 
+/// The password check of an e-mail login, wrong guesses slowing the next ones. On a match `onMatch` runs in the
+/// transaction that clears the count; otherwise it throws a Refusal.
+void CheckEmailPassword(const PasswordCall& call, const std::string& email, const std::string& password,
+                        const std::function<void(Store&, const std::string& playerId)>& onMatch);
+
 // Each is defined in the file of its name.
 void AddLoginRoutes(Routes& routes);
 void AddEmailRoutes(Routes& routes);

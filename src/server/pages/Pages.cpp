@@ -77,6 +77,8 @@ passwords, the time of the last attempt, and mail to you that has not been sent 
 <li>Your saved game, once you link an e-mail address or log out of a Google account.
 <li>Your scores, your list of friends, and items that were granted to you.
 <li>Events with their time, such as a sandbox purchase, a roulette spin, a match or feedback that you send.
+<li>Your orders in the test web shop: the item, whether it was paid, and when; and hashes of your web-shop
+sign-ins, with the time when they expire.
 </ul>
 <p>The server does not record your IP address. Other players can see your player id, hero's name and scores.</p>
 <h2>Deleting it</h2>
@@ -105,6 +107,8 @@ saved game and password from the device. Backups that the server's owner has mad
 <li>Сохранённая игра — после привязки почты или выхода из учётной записи Google.
 <li>Ваши результаты, список друзей и выданные вам предметы.
 <li>События и их время: например, тестовая покупка, запуск рулетки, матч или отправленный вами отзыв.
+<li>Ваши заказы в тестовом веб-магазине: товар, оплачен ли он и когда; хеши ваших входов в веб-магазин и сроки
+их действия.
 </ul>
 <p>Сервер не записывает ваш IP-адрес. Другим игрокам видны ваш идентификатор, имя героя и результаты.</p>
 <h2>Удаление</h2>

@@ -122,6 +122,26 @@ constexpr std::array Steps = {R"(
     CREATE INDEX service_events_by_player ON service_events (player);
 
     CREATE TABLE feedback (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL);
+)",
+                              R"(
+    CREATE TABLE webshop_sessions (
+        fingerprint TEXT PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        expires INTEGER NOT NULL
+    ) WITHOUT ROWID;
+    CREATE INDEX webshop_sessions_by_player ON webshop_sessions (player);
+
+    CREATE TABLE webshop_orders (
+        id INTEGER PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        project TEXT NOT NULL,
+        sku TEXT NOT NULL,
+        status TEXT NOT NULL,
+        payment_fingerprint TEXT NOT NULL UNIQUE,
+        created INTEGER NOT NULL,
+        updated INTEGER NOT NULL
+    );
+    CREATE INDEX webshop_orders_by_player ON webshop_orders (player);
 )"};
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using Write = UpdateUserDataRequest;
 using testing::ElementsAre;
+using testing::Pair;
 
 class SaveLoopTest : public GameTest {
 protected:
@@ -96,20 +97,41 @@ TEST_F(SaveLoopTest, AWipedStateIsNeverWrittenEvenIfNobodyStoppedTheLoop) {
     EXPECT_FALSE(preferences.HasKey("GameState"));
 }
 
-TEST_F(SaveLoopTest, ExtraEntriesWaitForAnOnlineWriteAndGoWithEveryOne) {
+TEST_F(SaveLoopTest, AGuestsExtraEntryGoesAloneToTheAccountOnceTheStateIsOnTheDevice) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "missing" / "preferences.json";
+    preferences = Preferences(file);
     Load();
+    Rules().SaveGameState({"GrantItems", "marks"});
+    EXPECT_EQ(playFab.Waiting<Write>(), 0);
+
+    std::filesystem::create_directory(file.parent_path());
+    RunToNextCheck();
+    EXPECT_TRUE(Preferences(file).HasKey("GameState"));
+    EXPECT_THAT(playFab.Answer<Write>().Data, ElementsAre(Pair("GrantItems", "marks")));
+    Rules().SaveGameState();
+    RunToNextCheck();
+    EXPECT_EQ(playFab.Waiting<Write>(), 0);
+    EXPECT_FALSE(Preferences(file).HasKey("GrantItems"));
+}
+
+TEST_F(SaveLoopTest, AnExtraEntryIsWrittenAtOnceAndOnlyUntilAWriteOfItsLatestValueSucceeds) {
+    LoadLinkedAccount();
+    RunToNextCheck();
+    while (playFab.Waiting<Write>() > 0) playFab.Answer<Write>();
+
     Rules().SaveGameState({"GrantItems", "first"});
     Rules().SaveGameState({"GrantItems", "second"});
+    EXPECT_EQ(playFab.Answer<Write>().Data.at("GrantItems"), "first");
+    EXPECT_EQ(playFab.Fail<Write>().Data.at("GrantItems"), "second");
     RunToNextCheck();
-    EXPECT_FALSE(preferences.HasKey("GrantItems"));
+    EXPECT_EQ(playFab.Answer<Write>({3}).Data.at("GrantItems"), "second");
+    EXPECT_EQ(state.dataVersion, 3);
 
-    state.linkedEmail = "ida@example.org";
-    for (const std::uint32_t version : {1, 2}) {
-        Rules().SaveGameState();
-        RunToNextCheck();
-        EXPECT_EQ(playFab.Answer<Write>({version}).Data.at("GrantItems"), "second");
-        EXPECT_EQ(state.dataVersion, version);
-    }
+    // Whatever the operator writes to the entry from now on stays.
+    Rules().SaveGameState();
+    RunToNextCheck();
+    EXPECT_THAT(playFab.Answer<Write>().Data, ElementsAre(Pair("GameState", testing::_)));
 }
 
 TEST_F(SaveLoopTest, AFailedOnlineWriteIsTriedAgainWithTheNewerState) {
