@@ -19,12 +19,12 @@ constexpr float PriceWidth = 112;
 constexpr TextStyle PriceText = Theme::ButtonText;
 constexpr TextStyle LimitText{.font = Font::Strong, .size = 12, .color = Theme::MutedOnPaper};
 
+/// A price in money needs no picture: its currency is part of the text.
 Node PriceButton(std::string id, std::string icon, Handle<Label>& price, Style style) {
-    return ui::Button(std::move(id),
-                      ui::Row({.gap = 4}, ui::Icon(std::move(icon), 22),
-                              ui::Label(Text::Literal({}), PriceText).Id("price").Into(price)),
-                      style)
-        .Size(PriceWidth, 40);
+    Node label = ui::Label(Text::Literal({}), PriceText).Id("price").Into(price);
+    Node content =
+        icon.empty() ? std::move(label) : ui::Row({.gap = 4}, ui::Icon(std::move(icon), 22), std::move(label));
+    return ui::Button(std::move(id), std::move(content), style).Size(PriceWidth, 40);
 }
 
 Node Limit(std::string id, std::string icon, Handle<Object>& container, Handle<Label>& value) {
@@ -48,14 +48,13 @@ Node Card(CatalogItemComponent& card) {
                        .Into(card.benefitPanel),
                    Limit("gold-limit", "icons/coin", card.limitContainers[GoldLimit], card.limitValues[GoldLimit]),
                    Limit("gem-limit", "icons/gem", card.limitContainers[GemLimit], card.limitValues[GemLimit]));
-    Node buy = ui::Column(
-        {.gap = 4, .align = Align::End},
-        ui::Button("ads", "icons/advert", Text::Key("Shop.Watch"), Style::Primary)
-            .Size(PriceWidth, 40)
-            .Into(card.buttons[Ads]),
-        PriceButton("gold", "icons/coin", card.goldPrice, Style::Price).Into(card.buttons[Gold]),
-        PriceButton("gem", "icons/gem", card.gemPrice, Style::Secondary).Into(card.buttons[Gem]),
-        PriceButton("money", "icons/offer", card.currencyPrice, Style::Price).Into(card.buttons[RealMoney]));
+    Node buy = ui::Column({.gap = 4, .align = Align::End},
+                          ui::Button("ads", "icons/advert", Text::Key("Shop.Watch"), Style::Primary)
+                              .Size(PriceWidth, 40)
+                              .Into(card.buttons[Ads]),
+                          PriceButton("gold", "icons/coin", card.goldPrice, Style::Price).Into(card.buttons[Gold]),
+                          PriceButton("gem", "icons/gem", card.gemPrice, Style::Secondary).Into(card.buttons[Gem]),
+                          PriceButton("money", {}, card.currencyPrice, Style::Price).Into(card.buttons[RealMoney]));
     return ui::ListRow(ui::Row({.gap = Theme::Gap, .align = Align::Centre},
                                ui::Well(ui::Icon({}, IconSize).Into(card.icon)).Id("icon"), std::move(about).Grow(),
                                std::move(buy)));
