@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/MainScene.h"
+#include "arena/network/ArenaNetwork.h"
 #include "economy/store/StoreCatalogue.h"
 #include "economy/store/StoreScreens.h"
 #include "economy/webshop/PaymentScreens.h"
@@ -41,7 +42,11 @@ Game::Game(const Services& services, const GameOptions& options)
                  .webShop = &_webShop,
                  .analytics = &_analytics,
                  .webShopSettings = LoadWebShopSettings(ContentFolder() / "webshop.json"),
-                 .platform = _build.platform} {
+                 .platform = _build.platform},
+      _rooms(_engine.services.clock),
+      _roomsConnection{.endpoint = RoomsEndpoint(_serverUrl),
+                       .authorization = [this] { return _playFab.SessionTicket(); },
+                       .addedDelay = options.roomDelay} {
     _engine.LoadScene([this](Object& root) { BuildScene(root); });
 }
 
@@ -65,9 +70,9 @@ std::string Game::StartServer(const GameOptions& options) {
 
 void Game::BuildScene(Object& root) {
     _content.configuration.UpdateData(_builtInValues);
-    BuildMainScene(
-        root, _content, _state, _playFab,
-        {_build, _google, _webShop, _crashReporter, _y8, &_adsServices, _serverUrl, &_gameService, &_purchases});
+    BuildMainScene(root, _content, _state, _playFab,
+                   {_build, _google, _webShop, _crashReporter, _y8, &_adsServices, _serverUrl, &_gameService,
+                    &_purchases, &_rooms, _roomsConnection});
     AddTestSignInScreen(root, _google);
     AddTestAdCard(root, _ads);
     AddTestPurchaseSheet(root, _store);

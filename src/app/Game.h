@@ -11,6 +11,7 @@
 #include "online/gameservice/GameServiceApiSettings.h"
 #include "platform/accounts/PlayFabClient.h"
 #include "platform/engine/Engine.h"
+#include "platform/rooms/RoomClient.h"
 #include "platform/sandbox/LogAnalytics.h"
 #include "platform/sandbox/QuietSandboxes.h"
 #include "platform/sandbox/SandboxAds.h"
@@ -28,6 +29,8 @@ struct GameOptions {
     PasswordCost passwordCost = PasswordCost::Standard;
     /// In place of the build's own, to play the build for another store or portal.
     std::optional<Platform> platform;
+    /// Milliseconds held back each way on the room service, to play as if it were far.
+    int roomDelay = 0;
 };
 
 /// One run of Quellmor, from launch to quit: all that outlives a reload of the scene. The window and playtest
@@ -69,6 +72,8 @@ private:
     SandboxStore _store;
     LogAnalytics _analytics;
     const PurchaseServices _purchases;
+    RoomClient _rooms;
+    const RoomClientOptions _roomsConnection;
 };
 
 }  // namespace quellmor

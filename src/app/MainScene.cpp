@@ -2,6 +2,11 @@
 
 #include "app/MainScreen.h"
 #include "app/Purchases.h"
+#include "arena/heroes/PhotonPlayer.h"
+#include "arena/lobby/LobbyScreen.h"
+#include "arena/network/ArenaNetwork.h"
+#include "arena/network/PhotonNetwork.h"
+#include "arena/scenes/ArenaScenes.h"
 #include "battle/field/Battle.h"
 #include "battle/personalboss/PersonalBossScreen.h"
 #include "core/CoreComponents.h"
@@ -39,6 +44,7 @@
 #include "online/settings/SettingsScreen.h"
 #include "online/signin/XSollaLoginHandler.h"
 #include "online/support/SupportScreens.h"
+#include "platform/base/Files.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Sprite.h"
 #include "presentation/PresentationComponents.h"
@@ -176,8 +182,12 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     OfflineGameService& rules =
         AddCoreComponents(root.AddChild("core"), content.configuration, state, content.localization, playFab);
     AddPresentationComponents(root.AddChild("presentation"), rules);
+    AddArenaNetwork(root, online.rooms, online.roomsConnection);
     Object& ground = AddMeadow(root);
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
+    AddPhotonPlayer(PhotonNetwork::Instance(root.GetScene()), battle.field, state);
+    AddArenaScenes(PhotonNetwork::Instance(root.GetScene()), battle.field, ground, rules,
+                   LoadArenaContent(ContentFolder()));
     SettingsController& settings = AddAccounts(root, rules, content, online);
     SupportScreens support = AddSupport(root, rules, online, settings);
     RewardedAdsController* ads = AddAdvertisements(root, rules, online, settings, battle.death);
@@ -278,6 +288,13 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                          .stage = 5,
                          .window = &ranking,
                          .open = [&ranking] { ranking.OpenAtOption(0); }});
+    BattlesController& arena = AddArenaLobby(root, rules, battle);
+    menu.left.push_back({.id = "arena",
+                         .icon = "icons/arena",
+                         .captionKey = "Arena.Menu",
+                         .stage = 5,
+                         .window = &arena,
+                         .open = [&arena] { arena.Open(); }});
     Object& mainScreen = AddMainScreen(root, settings, menu);
     boss.disabledObjects.emplace_back(mainScreen);
     AddPremiumStatus(mainScreen, rules);
@@ -330,6 +347,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     }
     AddOnlineRewardsScreen(root).rewardsController = RewardsController::Instance(root.GetScene());
     AddLoadRewards(root, rules);
+    BindArenaLobby(arena, mainScreen, battle);
 }
 
 }  // namespace quellmor

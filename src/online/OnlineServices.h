@@ -3,6 +3,7 @@
 #include <string>
 
 #include "online/BuildSettings.h"
+#include "platform/rooms/RoomClient.h"
 
 namespace quellmor {
 
@@ -29,6 +30,9 @@ struct OnlineServices {
     const GameServiceApiSettings* gameService = nullptr;
     /// None in a scene that sells nothing for real money.
     const PurchaseServices* purchases = nullptr;
+    /// The room service's client and what it connects with; none in a scene without the arenas.
+    RoomClient* rooms = nullptr;
+    RoomClientOptions roomsConnection;
 };
 
 }  // namespace quellmor

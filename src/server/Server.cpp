@@ -10,6 +10,7 @@
 #include "server/gameservice/GameService.h"
 #include "server/http/HttpUpgrade.h"
 #include "server/pages/Pages.h"
+#include "server/rooms/RoomService.h"
 #include "server/storage/Schema.h"
 #include "server/webshop/WebShopService.h"
 
@@ -58,13 +59,19 @@ struct Server::Running {
                 options.publicUrl.empty() ? url : options.publicUrl},
           accounts(databaseThread, store, OperatorSecret(folder.Path() / SecretName), options.passwordCost),
           gameService(databaseThread, store, options.serviceCredentials),
-          webShop(databaseThread, store, options.passwordCost, WebShopCatalogue::Load(options.contentFolder)) {
+          webShop(databaseThread, store, options.passwordCost, WebShopCatalogue::Load(options.contentFolder)),
+          rooms(databaseThread, store, options.roomPlayersLimit) {
         http.Start({.serve = std::bind_front(&Running::Serve, this),
                     .refuse = RefuseUnreadable,
-                    .upgrade = std::bind_front(&GameService::Accept, &gameService)});
+                    .upgrade = std::bind_front(&Running::Upgrade, this)});
     }
 
     ~Running() { http.Stop(); }
+
+    void Upgrade(std::unique_ptr<HttpUpgrade> upgrade) {
+        if (RoomService::Serves(upgrade->request.target())) return rooms.Accept(std::move(upgrade));
+        gameService.Accept(std::move(upgrade));
+    }
 
     void Serve(WebRequest request, Respond respond) {
         if (request.method == "GET") {
@@ -85,6 +92,7 @@ struct Server::Running {
     AccountService accounts;
     GameService gameService;
     WebShopService webShop;
+    RoomService rooms;
 };
 
 Server::Server(const Clock& clock, const ServerOptions& options)

@@ -27,6 +27,8 @@ struct ServerOptions {
     ServiceCredentials serviceCredentials;
     /// The game's content, whose catalogue the web shop sells from; without one it sells any well-formed id.
     std::filesystem::path contentFolder;
+    /// The most players connected to the room service at once; 0 for no limit.
+    int roomPlayersLimit = 0;
 };
 
 /// The whole server, running on threads of its own for as long as this lives: in quellmor-server, or inside

@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
                    "The game's content, whose real-money items the web shop sells")
         ->type_name("DIR")
         ->capture_default_str();
+    app.add_option("--room-players", options.roomPlayersLimit,
+                   "The most players connected to the arenas' room service at once; 0 for no limit")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t stopSignals = BlockStopSignals();

@@ -37,7 +37,8 @@ void Player::Launch() {
     // Each launch draws differently, or new items would get the uuids of saved ones.
     const std::uint64_t seed = _options.seed + (std::uint64_t{_launches++} << 32);
     _game.emplace(Services{clock, _preferences, _credentials, _desktop, _assets, _mixer, _data.DeviceId(), seed},
-                  GameOptions{_data.Path(), _options.server, PasswordCost::LowestForTests, _options.platform});
+                  GameOptions{_data.Path(), _options.server, PasswordCost::LowestForTests, _options.platform,
+                              _options.roomDelay});
     GetEngine().viewport.pixels = _options.size;
     if (_options.styleSheet) GetEngine().LoadScene(BuildStyleSheet);
     RunFrame();

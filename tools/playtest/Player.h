@@ -29,6 +29,8 @@ struct PlaytestOptions {
     std::filesystem::path scriptFolder;
     bool realtime = false;
     bool styleSheet = false;
+    /// Milliseconds that the room service's messages are held back each way.
+    int roomDelay = 0;
 };
 
 /// A device with the game running on it, and the hands and eyes of someone playing it. Whatever cannot be

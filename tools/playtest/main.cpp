@@ -57,6 +57,9 @@ int main(int argc, char** argv) try {
         });
     app.add_flag("--realtime", options.realtime, "Follow the wall clock");
     app.add_flag("--style-sheet", options.styleSheet, "Show the widget kit in place of the game");
+    app.add_option("--room-delay", options.roomDelay, "Hold the arena's messages back this long each way")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 10000));
     CLI11_PARSE(app, argc, argv);
     options.size = {static_cast<float>(size.first), static_cast<float>(size.second)};
     if (!platform.empty()) options.platform = EnumNamed<Platform>(platform);

@@ -41,7 +41,9 @@ Routine MeteorSkill::Play() {
     }
     PlaySound("Meteor");
     co_await GameSeconds(Cast);
-    const float share = enemyPositions.empty() ? 0 : GetAbilityValue() / static_cast<float>(enemyPositions.size());
+    // A replay strikes nobody, and may not know the skill's level.
+    const float share =
+        !isMine || enemyPositions.empty() ? 0 : GetAbilityValue() / static_cast<float>(enemyPositions.size());
     float fall = 0;
     for (std::size_t index = 0; index < enemyPositions.size(); ++index) fall = Drop(index, share);
     co_await GameSeconds(fall);

@@ -1,11 +1,45 @@
 #include "economy/emblems/EmblemScoreController.h"
 
 #include "core/events/EventHubs.h"
+#include "core/rules/OfflineGameService.h"
+#include "core/text/NumberText.h"
 #include "economy/rewards/RewardsController.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/Object.h"
 
 namespace quellmor {
+
+void EmblemScoreController::OnPopupOpen() {
+    HideDescription();
+    if (currentValueView)
+        currentValueView->SetText(Utils::Normalize(static_cast<float>(gameState.arenaEmblemPoints)));
+    const OfflineGameService& rules = OfflineGameService::Instance(*this);
+    if (descriptionView)
+        descriptionView->SetArgs(
+            {FormatText("{0}", {rules.gameConfiguration.duelConfiguration.emblemPointsMultiplier}),
+             FormatText("{0}", {rules.GetPvpDamageMultiplier()})});
+}
+
+void EmblemScoreController::ShowDescription() {
+    StopRoutine(_descriptionTimeout);
+    _descriptionTimeout = StartRoutine(CloseDescription(descriptionTimeout));
+    if (descriptionPanel) descriptionPanel->SetActive(true);
+}
+
+Routine EmblemScoreController::CloseDescription(double seconds) {
+    co_await RealSeconds(seconds);
+    _descriptionTimeout = RoutineId::None;
+    HideDescription();
+}
+
+void EmblemScoreController::HideDescription() {
+    StopRoutine(std::exchange(_descriptionTimeout, RoutineId::None));
+    if (descriptionPanel) descriptionPanel->SetActive(false);
+}
+
+void EmblemScoreController::OnDisable() {
+    HideDescription();
+}
 
 void EmblemScoreController::OnGameItemPurchased(const GameStoreItem& item, bool publishRewards) {
     Grant({&item}, publishRewards);

@@ -251,6 +251,7 @@ void WsClient::Connect(const WsClientOptions& options) {
         options.reconnectDelayInterval > 0 ? options.reconnectDelayInterval : DefaultReConnectDelayInterval;
     _serverUri = options.wsEndpoint;
     _authorization = options.authorization;
+    _logMessages = options.logMessages;
     _tls->trusted = options.trustedCertificates;
 
     ReceiveThread = std::thread([this] { RunReceive(); });
@@ -270,7 +271,7 @@ bool WsClient::IsConnecting() const {
 }
 
 void WsClient::Send(std::string text, std::uint64_t connection) {
-    Log::Info("[WsClient] sending message={} length={}", text, text.size());
+    if (_logMessages) Log::Info("[WsClient] sending message={} length={}", text, text.size());
     _sendQueue.Push({std::move(text), connection});
 }
 

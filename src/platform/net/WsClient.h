@@ -24,6 +24,8 @@ struct WsClientOptions {
     std::function<std::string()> authorization;
     /// A PEM file of authorities to trust for wss in place of the system's.
     std::filesystem::path trustedCertificates;
+    /// Whether each message sent is logged; a stream of many small ones each second is better left out.
+    bool logMessages = true;
 };
 
 /// A first-in first-out queue that any thread may fill and empty.
@@ -145,6 +147,7 @@ private:
     int _reconnectDelayInterval = DefaultReConnectDelayInterval;
     std::string _serverUri;
     std::function<std::string()> _authorization;
+    bool _logMessages = true;
     struct Tls;
     std::unique_ptr<Tls> _tls;
 

@@ -1,97 +1,27 @@
 #include "server/gameservice/GameConnection.h"
 
-#include <boost/asio/buffer.hpp>
-
-#include "platform/base/Log.h"
 #include "server/gameservice/GameService.h"
 
 namespace quellmor {
-namespace {
 
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using beast::error_code;
-
-/// A buffer that once held a large message gives its memory back, since thousands of connections idle.
-constexpr std::size_t KeptBufferBytes = 64 << 10;
-
-}  // namespace
-
-GameConnection::GameConnection(GameService& service, beast::tcp_stream stream, std::string player)
-    : _service(service), _socket(std::move(stream)), _player(std::move(player)) {}
-
-void GameConnection::Open(const beast::http::request<beast::http::string_body>& request) {
-    _socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-    _socket.read_message_max(MaxMessageBytes);
-    _socket.binary(true);
-    _socket.async_accept(request, [self = shared_from_this()](error_code fault) {
-        if (fault) return self->Finish();
-        self->_open = true;
-        self->_service.OnOpened(*self);
-        self->Read();
-        if (!self->_waiting.empty()) self->Write();
-    });
-}
-
-void GameConnection::Send(std::shared_ptr<const std::string> message) {
-    if (_finished) return;
-    if (_waiting.size() >= MaxWaitingMessages || _waitingBytes + message->size() > MaxWaitingBytes) {
-        Log::Warning("[GameService] {} reads too slowly and is disconnected", _player);
-        return Finish();
-    }
-    _waitingBytes += message->size();
-    _waiting.push_back(std::move(message));
-    if (_open && _waiting.size() == 1) Write();
-}
+GameConnection::GameConnection(GameService& service, boost::beast::tcp_stream stream, std::string player)
+    : SocketConnection(std::move(stream), std::move(player), "GameService"), _service(service) {}
 
 void GameConnection::StoreRequestDone() {
     --_storeRequests;
-    if (_readPaused && _storeRequests < MaxStoreRequests && !_finished) {
-        _readPaused = false;
-        Read();
-    }
+    if (_storeRequests < MaxStoreRequests) ResumeReading();
 }
 
-void GameConnection::Read() {
-    _socket.async_read(_buffer,
-                       [self = shared_from_this()](error_code fault, std::size_t) { self->OnRead(fault); });
+void GameConnection::OnOpened() {
+    _service.OnOpened(*this);
 }
 
-void GameConnection::OnRead(error_code fault) {
-    if (fault) return Finish();
-    // The game sends binary messages alone.
-    if (_socket.got_binary()) {
-        const auto bytes = _buffer.data();
-        _service.OnMessage(*this, std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
-    }
-    _buffer.consume(_buffer.size());
-    if (_buffer.capacity() > KeptBufferBytes) _buffer.shrink_to_fit();
-    if (_finished) return;
-    if (_storeRequests >= MaxStoreRequests) {
-        _readPaused = true;
-        return;
-    }
-    Read();
+void GameConnection::OnMessage(std::string_view text) {
+    _service.OnMessage(*this, text);
 }
 
-void GameConnection::Write() {
-    _socket.async_write(boost::asio::buffer(*_waiting.front()),
-                        [self = shared_from_this()](error_code fault, std::size_t) { self->OnWritten(fault); });
-}
-
-void GameConnection::OnWritten(error_code fault) {
-    if (fault) return Finish();
-    _waitingBytes -= _waiting.front()->size();
-    _waiting.pop_front();
-    if (!_waiting.empty() && !_finished) Write();
-}
-
-/// What is still waiting to be written goes with the connection, since a write may be using it.
-void GameConnection::Finish() {
-    if (std::exchange(_finished, true)) return;
-    error_code ignored;
-    beast::get_lowest_layer(_socket).socket().close(ignored);
-    if (_open) _service.OnClosed(*this);
+void GameConnection::OnClosed() {
+    _service.OnClosed(*this);
 }
 
 }  // namespace quellmor

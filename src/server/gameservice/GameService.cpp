@@ -1,33 +1,18 @@
 #include "server/gameservice/GameService.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/beast/http/write.hpp>
 
 #include "platform/base/Log.h"
-#include "server/accounts/Players.h"
-#include "server/accounts/Refusal.h"
 #include "server/gameservice/GameConnection.h"
 #include "server/gameservice/Protocol.h"
 #include "server/http/HttpUpgrade.h"
+#include "server/sockets/SignedInUpgrade.h"
 
 namespace quellmor {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-
-/// Answers a handshake that is turned down, then closes.
-void RefuseUpgrade(const std::shared_ptr<HttpUpgrade>& upgrade, http::status status) {
-    auto response = std::make_shared<http::response<http::string_body>>(status, upgrade->request.version());
-    response->keep_alive(false);
-    response->prepare_payload();
-    upgrade->stream.expires_after(std::chrono::seconds(30));
-    http::async_write(upgrade->stream, *response, [upgrade, response](beast::error_code fault, std::size_t) {
-        upgrade->stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, fault);
-        upgrade->stream.close();
-    });
-}
+namespace http = boost::beast::http;
 
 }  // namespace
 
@@ -50,32 +35,15 @@ GameService::GameService(DatabaseThread& databaseThread, Store& store, ServiceCr
     _store.onSignedOut = [this](const std::string& player) { CloseConnectionsOf(player); };
 }
 
-void GameService::Accept(std::unique_ptr<HttpUpgrade> taken) {
-    std::shared_ptr<HttpUpgrade> upgrade = std::move(taken);
+void GameService::Accept(std::unique_ptr<HttpUpgrade> upgrade) {
     const std::string_view target = upgrade->request.target();
-    if (target.substr(0, target.find('?')) != SocketPath) return RefuseUpgrade(upgrade, http::status::not_found);
-
-    auto player = std::make_shared<std::string>();
-    std::string ticket = upgrade->request["X-Authorization"];
-    _databaseThread.Post(
-        [&store = _store, ticket = std::move(ticket), player] { *player = Players::Authenticate(store, ticket); },
-        [this, upgrade = std::move(upgrade), player](std::exception_ptr failure) mutable {
-            http::status refusal = http::status::ok;
-            try {
-                if (failure) std::rethrow_exception(failure);
-            } catch (const Refusal&) {
-                refusal = http::status::unauthorized;
-            } catch (const std::exception& error) {
-                Log::Error("[GameService] Cannot check a ticket: {}", error.what());
-                refusal = http::status::service_unavailable;
-            }
-            const auto executor = upgrade->stream.get_executor();
-            asio::post(executor, [this, upgrade = std::move(upgrade), player = std::move(player), refusal] {
-                if (refusal != http::status::ok) return RefuseUpgrade(upgrade, refusal);
-                std::make_shared<GameConnection>(*this, std::move(upgrade->stream), std::move(*player))
-                    ->Open(upgrade->request);
-            });
-        });
+    if (target.substr(0, target.find('?')) != SocketPath)
+        return RefuseUpgrade(std::move(upgrade), http::status::not_found);
+    AcceptSignedIn(_databaseThread, _store, std::move(upgrade), "GameService",
+                   [this](std::shared_ptr<HttpUpgrade> upgrade, std::string player) {
+                       std::make_shared<GameConnection>(*this, std::move(upgrade->stream), std::move(player))
+                           ->Open(upgrade->request);
+                   });
 }
 
 void GameService::OnMessage(GameConnection& connection, std::string_view text) {

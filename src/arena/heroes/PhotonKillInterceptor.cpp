@@ -1,0 +1,35 @@
+#include "arena/heroes/PhotonKillInterceptor.h"
+
+#include "arena/heroes/PhotonPlayerSpawner.h"
+#include "arena/heroes/PhotonViewInstances.h"
+#include "arena/heroes/RelayWire.h"
+#include "core/rules/OfflineGameService.h"
+
+namespace quellmor {
+
+void PhotonKillInterceptor::OnCreate() {
+    OfflineGameService::Instance(*this).OnKillInterceptor.Add(*this, &PhotonKillInterceptor::OnKill);
+    OnRelayCall(*this, KillResultRpcName, [this](const RoomValue::Array& args) {
+        Wire::Count(args, 2);
+        KillResultRpc(Wire::Int(args, 0), Wire::Int(args, 1));
+    });
+}
+
+void PhotonKillInterceptor::OnDestroy() {
+    if (OfflineGameService* rules = GetScene().Find<OfflineGameService>()) rules->OnKillInterceptor.Remove(*this);
+}
+
+void PhotonKillInterceptor::OnKill(const KillResult& kill) {
+    if (!playerSpawner || !kill.attacker || !kill.defender || !playerSpawner->IsMine(*kill.attacker)) return;
+    const PhotonViewInstances& maps = *playerSpawner->photonViewInstances;
+    const std::int32_t attacker = maps.ViewIdOf(*kill.attacker);
+    const std::int32_t defender = maps.ViewIdOf(*kill.defender);
+    Owner().Require<PhotonView>().Rpc(std::string(KillResultRpcName), RoomTarget::Others, {attacker, defender});
+    onPlayerKilled.Raise(attacker, defender);
+}
+
+void PhotonKillInterceptor::KillResultRpc(std::int32_t attackerViewId, std::int32_t defenderViewId) {
+    onPlayerKilled.Raise(attackerViewId, defenderViewId);
+}
+
+}  // namespace quellmor

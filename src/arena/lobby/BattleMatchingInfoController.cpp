@@ -1,0 +1,103 @@
+#include "arena/lobby/BattleMatchingInfoController.h"
+
+#include "core/time/TimeText.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Object.h"
+
+namespace quellmor {
+namespace {
+
+void SetArgs(const Handle<LocalizedText>& view, TextArguments arguments) {
+    if (view) view->SetArgs(std::move(arguments));
+}
+
+/// A slide ignores requests while it moves, and a room can fill before the panel has finished sliding in: then
+/// the slide is stopped where it is, and jumps to where it is asked to be.
+void Slide(const Handle<SlideComponent>& slide, bool on, GameAnimation::Action done = {}) {
+    if (!slide) return;
+    if (slide->transitionStatus == TransitionStatus::Idle && slide->isOn != on)
+        return slide->Toggle(on, std::move(done));
+    slide->ClearAll();
+    slide->transitionStatus = TransitionStatus::Idle;
+    slide->ToggleInstantly(on);
+    if (done) done();
+}
+
+}  // namespace
+
+void BattleMatchingInfoController::StartMatching() {
+    Log::Info("[Multiplayer] StartMatching");
+    BattlePreviewItem& card = *selectedBattleItem;
+    card.status = BattleStatus::Matching;
+    SetArgs(battleTypeView, {TextArgument(card.description ? card.description->TmpText().Text() : "")});
+    UpdatePlayersCount(1);
+    SetArgs(awaitTimeView, {TextArgument(Utils::FormatDays(0))});
+    if (ownPanel) ownPanel->Owner().SetActive(true);
+    Slide(ownPanel, true);
+    StopRoutine(_awaitRoutine);
+    _awaitRoutine = StartRoutine(AwaitTime());
+}
+
+void BattleMatchingInfoController::UpdatePlayersCount(int count) {
+    const int size = selectedBattleItem ? selectedBattleItem->definition.RoomSize() : 0;
+    SetArgs(playersCountView, {TextArgument(std::to_string(count)), TextArgument(std::to_string(size))});
+}
+
+Routine BattleMatchingInfoController::AwaitTime() {
+    std::int64_t elapsed = 0;
+    while (selectedBattleItem && selectedBattleItem->status == BattleStatus::Matching) {
+        co_await RealSeconds(1);
+        if (!selectedBattleItem || selectedBattleItem->status != BattleStatus::Matching) break;
+        elapsed += Utils::Millis;
+        SetArgs(awaitTimeView, {TextArgument(Utils::FormatDays(elapsed))});
+    }
+    _awaitRoutine = RoutineId::None;
+}
+
+void BattleMatchingInfoController::Matched() {
+    Log::Info("[Multiplayer] Matched");
+    if (selectedBattleItem) selectedBattleItem->status = BattleStatus::Matched;
+    onMatched.Raise();
+    Slide(ownPanel, false, TiedTo(*this, [this] { HidePanel(); }));
+    Slide(uiElements, false);
+    for (const Handle<TeamContext>& team : stageTeams) {
+        if (team) team->DestroyMembers();
+    }
+    if (levelController) {
+        _stageType = levelController->runningStageType;
+        levelController->DestroyCurrentStage();
+    }
+}
+
+void BattleMatchingInfoController::CancelMatching() {
+    Log::Info("[Multiplayer] CancelMatching");
+    if (selectedBattleItem && selectedBattleItem->status == BattleStatus::Matching) BattleCompleted();
+}
+
+void BattleMatchingInfoController::BattleCompleted() {
+    Log::Info("[Multiplayer] BattleCompleted");
+    Slide(ownPanel, false, TiedTo(*this, [this] { HidePanel(); }));
+    Slide(uiElements, true);
+    StopRoutine(std::exchange(_awaitRoutine, RoutineId::None));
+    if (!selectedBattleItem) return;
+    // Only a full room tore the stage down; a search left it running.
+    if (selectedBattleItem->status != BattleStatus::Matching && levelController) {
+        if (_stageType == StageType::BossStage) {
+            levelController->EnableBossStage();
+        } else {
+            levelController->EnableDefaultStage();
+        }
+    }
+    selectedBattleItem->status = BattleStatus::Idle;
+    selectedBattleItem = {};
+}
+
+void BattleMatchingInfoController::HidePanel() const {
+    if (ownPanel && !ownPanel->isOn) ownPanel->Owner().SetActive(false);
+}
+
+void BattleMatchingInfoController::OnDestroy() {
+    onMatched.Clear();
+}
+
+}  // namespace quellmor
