@@ -82,9 +82,13 @@ void CrystalTowerManager::OnCreate() {
     core.OnMasterFixedUpdate.Add(*this, &CrystalTowerManager::OnMasterFixedUpdate);
     crystalAreaCollisionHandler->onCollisionEnter.Add(*this, &CrystalTowerManager::OnCrystalAreaEnter);
     crystalAreaCollisionHandler->onCollisionExit.Add(*this, &CrystalTowerManager::OnCrystalAreaExit);
-    photonView->OnRpc(*this, AddCrystalPointsRpcName,
-                      [this](const RoomValue::Array& args, int) { ReceivePoints(args); });
-    photonView->OnRpc(*this, GameOverRpcName, [this](const RoomValue::Array& args, int) { ReceiveGameOver(args); });
+    photonView->OnRpc(*this, AddCrystalPointsRpcName, [this](const RoomValue::Array& args, int sender) {
+        if (FromMasterClient(GetScene().Find<PhotonNetwork>(), AddCrystalPointsRpcName, sender))
+            ReceivePoints(args);
+    });
+    photonView->OnRpc(*this, GameOverRpcName, [this](const RoomValue::Array& args, int sender) {
+        if (FromMasterClient(GetScene().Find<PhotonNetwork>(), GameOverRpcName, sender)) ReceiveGameOver(args);
+    });
 }
 
 void CrystalTowerManager::OnDestroy() {
@@ -416,6 +420,10 @@ void CrystalTowerManager::GameOverRpc(const GameOver& result) {
         return;
     }
     _resultApplied = true;
+    if (PhotonNetwork* network = GetScene().Find<PhotonNetwork>(); network && !network->ClaimMatchResult()) {
+        Log::Warning("[Multiplayer] This match's result has been applied already");
+        return;
+    }
     const bool winner = Utils::Contains(playFabId, result.winners);
     const ControlPointArenaConfiguration& configuration = _rules.gameConfiguration.controlPointConfiguration;
     const Rewards rewards = RewardsOf(configuration, winner, personal->second, team->second);

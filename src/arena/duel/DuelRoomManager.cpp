@@ -24,8 +24,10 @@ void DuelRoomManager::OnCreate() {
     core.onMatchStarted.Add(*this, &DuelRoomManager::OnMatchStarted);
     core.onMatchComplete.Add(*this, &DuelRoomManager::ProcessGameOver);
     core.IsGameOverEventHandler.Add(*this, &DuelRoomManager::IsGameOver);
-    core.View().OnRpc(*this, ProcessGameOverRpcName,
-                      [this](const RoomValue::Array& args, int) { ReceiveGameOver(args); });
+    core.View().OnRpc(*this, ProcessGameOverRpcName, [this](const RoomValue::Array& args, int sender) {
+        if (FromMasterClient(GetScene().Find<PhotonNetwork>(), ProcessGameOverRpcName, sender))
+            ReceiveGameOver(args);
+    });
 }
 
 bool DuelRoomManager::IsAlive(const std::vector<Handle<PhotonSpawnPoint>>& spawnPoints) {
@@ -155,6 +157,10 @@ void DuelRoomManager::ProcessGameOverRpc(const std::map<std::string, std::int64_
         return;
     }
     _resultApplied = true;
+    if (PhotonNetwork* network = GetScene().Find<PhotonNetwork>(); network && !network->ClaimMatchResult()) {
+        Log::Warning("[Multiplayer] This match's result has been applied already");
+        return;
+    }
     const std::int64_t d = change->second;
     const std::int64_t g = goldRewards.contains(playFabId) ? goldRewards.at(playFabId) : 0;
     const std::int64_t e = emblemPoints.contains(playFabId) ? emblemPoints.at(playFabId) : 0;

@@ -1,5 +1,7 @@
 #include "arena/heroes/PhotonKillInterceptor.h"
 
+#include <fmt/format.h>
+
 #include "arena/heroes/PhotonPlayerSpawner.h"
 #include "arena/heroes/PhotonViewInstances.h"
 #include "arena/heroes/RelayWire.h"
@@ -11,7 +13,11 @@ void PhotonKillInterceptor::OnCreate() {
     OfflineGameService::Instance(*this).OnKillInterceptor.Add(*this, &PhotonKillInterceptor::OnKill);
     OnRelayCall(*this, KillResultRpcName, [this](const RoomValue::Array& args) {
         Wire::Count(args, 2);
-        KillResultRpc(Wire::Int(args, 0), Wire::Int(args, 1));
+        const std::int32_t attacker = Wire::Int(args, 0);
+        // The owner tells of its own hero's kills, on its own avatar: any other attacker is not theirs to report.
+        if (const int own = Owner().Require<PhotonView>().viewId; attacker != own)
+            throw RoomValueError(fmt::format("the attacker {} is not the avatar {}", attacker, own));
+        KillResultRpc(attacker, Wire::Int(args, 1));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "battle/skills/PotionSkills.h"
 #include "battle/skills/TripleShotSkill.h"
 #include "core/rules/OfflineGameService.h"
+#include "platform/base/Log.h"
 
 namespace quellmor {
 namespace {
@@ -28,6 +29,7 @@ void Replay(SkillBehavior& skill) {
     Object& object = skill.Owner();
     if (object.Active()) object.SetActive(false);
     object.SetActive(true);
+    Log::Info("[Multiplayer] {} replayed as another player's", skill.skillId);
 }
 
 const RoomValue::Array& Listed(const RoomValue::Array& args, std::size_t at) {
@@ -95,8 +97,16 @@ void HeavenDecimationSkillRpc::OnCreate() {
 }
 
 void HeavenDecimationSkillRpc::Bind(PlayerAI&) {
-    if (HeavenDecimationSkill* skill = photonPlayerSpawner->heavenDecimationSkill.Get())
-        skill->onEnabled.Add(*this, &HeavenDecimationSkillRpc::SendRpc);
+    HeavenDecimationSkill* skill = photonPlayerSpawner->heavenDecimationSkill.Get();
+    if (!skill) return;
+    skill->onEnabled.Add(*this, &HeavenDecimationSkillRpc::SendRpc);
+    // Each cast plays on a fresh throw made by the blueprint, not on the skill object itself, so each throw is
+    // told too. A throw replayed for another player is not its own and tells nothing.
+    skill->blueprint = [build = skill->blueprint, relay = Handle<HeavenDecimationSkillRpc>(*this)](Object& object) {
+        build(object);
+        if (auto* thrown = object.Get<HeavenDecimationSkill>(); thrown && relay)
+            thrown->onEnabled.Add(*relay, &HeavenDecimationSkillRpc::SendRpc);
+    };
 }
 
 void HeavenDecimationSkillRpc::SendRpc(BaseCharacter* target) {
@@ -119,6 +129,7 @@ void HeavenDecimationSkillRpc::HeavenDecimationRpc(std::int32_t targetViewId) {
     copy.target = target;
     copy.definition = skill->definition;
     thrown.SetActive(true);
+    Log::Info("[Multiplayer] {} replayed as another player's", skill->skillId);
 }
 
 void MeteorSkillRpc::OnCreate() {

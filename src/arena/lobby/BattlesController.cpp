@@ -186,7 +186,11 @@ void BattlesController::OnPlayerEnteredRoom(const Room& room, const RoomPlayer&)
 }
 
 void BattlesController::OnPlayerLeftRoom(const Room& room, const RoomPlayer&) {
-    if (_selectedBattleItem && _selectedBattleItem->status == BattleStatus::Matching) UpdatePlayersCount(room);
+    if (!_selectedBattleItem) return;
+    if (_selectedBattleItem->status == BattleStatus::Matching) UpdatePlayersCount(room);
+    // A room that someone leaves before the fight can never start its match.
+    else if (leaveControl && leaveControl->Active())
+        LeaveMatch();
 }
 
 void BattlesController::RoomFilled(const Room&) {
@@ -269,6 +273,7 @@ void BattlesController::BattleCompleted() {
     if (_selectedBattleItem) ShowIdle(*_selectedBattleItem);
     SetPlayButtonsInteractable(true);
     _selectedBattleItem = {};
+    _arenaSeen = false;
     if (leaveControl) leaveControl->SetActive(false);
     if (speedupController) speedupController->TryEnableGameplaySpeedup();
 }
@@ -276,8 +281,14 @@ void BattlesController::BattleCompleted() {
 void BattlesController::OnUpdate(float) {
     if (!leaveControl || !leaveControl->Active()) return;
     const BattleRoomManager* match = GetScene().Find<BattleRoomManager>();
-    if (match && (match->status == BattleStatus::Ready || match->status == BattleStatus::Completed))
+    if (match && (match->status == BattleStatus::Ready || match->status == BattleStatus::Completed)) {
         leaveControl->SetActive(false);
+    } else if (match) {
+        _arenaSeen = true;
+    } else if (_arenaSeen) {
+        // Taken down by the player who made it, before the fight.
+        LeaveMatch();
+    }
 }
 
 void BattlesController::OnLeftRoom() {

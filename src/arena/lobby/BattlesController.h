@@ -94,6 +94,8 @@ private:
     Handle<BattlePreviewItem> _selectedBattleItem;
     /// The master has started this match's arena.
     bool _sceneStarted = false;
+    /// This match's arena has been here, so that its going before the fight ends the match.
+    bool _arenaSeen = false;
 };
 
 }  // namespace quellmor

@@ -4,10 +4,12 @@
 #include "arena/match/ArenaContent.h"
 #include "arena/results/BattleRewardsScreen.h"
 #include "economy/boosters/BoosterController.h"
+#include "economy/online/OnlineRewardsController.h"
 #include "economy/speedup/GameplaySpeedupController.h"
 #include "platform/base/Files.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/popup/PopupScreen.h"
+#include "progression/soul/SoulCharacter.h"
 
 namespace quellmor {
 namespace {
@@ -152,6 +154,36 @@ SlideComponentItem SlideItem(Object& object, Vec2 away) {
     return {.rectTransform = object.Get<Widget>(), .startPosition = away, .endPosition = {}};
 }
 
+/// Figures of the stage that are no widgets, such as the soul companion, go while the main screen is away and come
+/// back with it, unless they were hidden already. A figure that shows itself meanwhile, as the companion does
+/// when a hero is made, is hidden again.
+class HiddenWithMainScreen final : public Component {
+public:
+    Handle<SlideComponent> mainScreen;
+    std::vector<Handle<Object>> objects;
+
+    void OnUpdate(float) override {
+        // They go as soon as the screen starts to leave, and come back once it is all back.
+        const bool shown = mainScreen->isOn && mainScreen->transitionStatus == TransitionStatus::Idle;
+        _hidden.resize(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Object* object = objects[i].Get();
+            if (!object) continue;
+            if (shown) {
+                if (_hidden[i]) object->SetActive(true);
+                _hidden[i] = false;
+            } else if (object->Active()) {
+                object->SetActive(false);
+                _hidden[i] = true;
+            }
+        }
+    }
+
+private:
+    /// Which of the objects this hid, and so gives back.
+    std::vector<bool> _hidden;
+};
+
 Object* FindWidget(Object& object, std::string_view id) {
     if (const auto* widget = object.Get<Widget>(); widget && widget->id == id) return &object;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -239,6 +271,15 @@ void BindArenaLobby(BattlesController& lobby, Object& mainScreen, const Battle& 
         if (!slide.items.empty()) slide.items.back().canvas = mainScreen.Get<Canvas>();
     }
     if (Object* stage = FindWidget(battle.hud, "stage")) slide.items.push_back(SlideItem(*stage, {0, OutOfSight}));
+    // The online-time gift has a screen of its own, and is not to be claimed in the middle of a fight.
+    if (auto* gift = scene.Find<OnlineRewardsController>(); gift && gift->claimRewardButton && gift->panel) {
+        SlideComponentItem item = SlideItem(gift->claimRewardButton->Owner(), {OutOfSight, 0});
+        item.canvas = gift->panel->Get<Canvas>();
+        slide.items.push_back(item);
+    }
+    auto& figures = lobby.Owner().Add<HiddenWithMainScreen>();
+    figures.mainScreen = slide;
+    if (auto* soul = scene.Find<SoulCharacter>()) figures.objects.emplace_back(soul->Owner());
     lobby.matchingInfoController->uiElements = slide;
     if (auto* emblems = scene.Find<EmblemScoreController>()) BindEmblems(*emblems, lobby.Owner(), lobby);
 }

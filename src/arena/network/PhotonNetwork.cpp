@@ -1,6 +1,7 @@
 #include "arena/network/PhotonNetwork.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -8,11 +9,18 @@
 namespace quellmor {
 
 void PhotonNetwork::RegisterPrefab(const std::string& name, Object& parent, ObjectTemplate build) {
-    _prefabs[name] = Prefab{parent, std::move(build)};
+    _prefabs[name] = Prefab{parent, std::move(build), false};
+}
+
+void PhotonNetwork::RegisterScenePrefab(const std::string& name, Object& parent, ObjectTemplate build) {
+    _prefabs[name] = Prefab{parent, std::move(build), true};
 }
 
 PhotonView& PhotonNetwork::Instantiate(const std::string& prefab, Vec2 position, bool scene) {
     if (!client || !client->InRoom()) throw std::logic_error("Instantiate " + prefab + " outside a room");
+    const auto found = _prefabs.find(prefab);
+    if (found != _prefabs.end() && found->second.scene != scene)
+        throw std::logic_error("The template " + prefab + " is not of that kind");
     const RoomObject object{.view = client->AllocateViewId(),
                             .prefab = prefab,
                             .scene = scene,
@@ -63,6 +71,22 @@ bool PhotonNetwork::IsMasterClient() const {
 
 const Room* PhotonNetwork::CurrentRoom() const {
     return client ? client->CurrentRoom() : nullptr;
+}
+
+int PhotonNetwork::MasterActor() const {
+    const Room* room = CurrentRoom();
+    return room ? room->masterActor : 0;
+}
+
+bool PhotonNetwork::ClaimMatchResult() {
+    return !std::exchange(_matchSettled, true);
+}
+
+bool FromMasterClient(const PhotonNetwork* network, std::string_view call, int sender) {
+    if (!network || sender == network->MasterActor()) return true;
+    Log::Warning("[PhotonNetwork] dropped {} from actor {}: only the master client {} makes it", call, sender,
+                 network->MasterActor());
+    return false;
 }
 
 void PhotonNetwork::OnCreate() {
@@ -123,9 +147,16 @@ PhotonView& PhotonNetwork::Create(const RoomObject& object) {
 }
 
 void PhotonNetwork::OnSpawn(const RoomObject& object) {
-    if (!_prefabs.contains(object.prefab)) {
+    const auto prefab = _prefabs.find(object.prefab);
+    if (prefab == _prefabs.end()) {
         Log::Warning("[PhotonNetwork] dropped view {} of actor {}: no template {}", object.view, object.owner,
                      object.prefab);
+        return;
+    }
+    // A player cannot pass an object of theirs off as one of the room's, such as an arena.
+    if (prefab->second.scene != object.scene) {
+        Log::Warning("[PhotonNetwork] dropped view {} of actor {}: {} is a {} template", object.view, object.owner,
+                     object.prefab, prefab->second.scene ? "scene" : "player's");
         return;
     }
     if (Find(object.view)) {
@@ -166,6 +197,7 @@ void PhotonNetwork::OnStream(int viewId, const RoomValue& data, int sender) {
 }
 
 void PhotonNetwork::OnJoinedRoom() {
+    _matchSettled = false;
     FlushLocalProperties();
 }
 

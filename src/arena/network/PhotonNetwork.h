@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "arena/network/PhotonView.h"
 #include "core/util/Singleton.h"
@@ -27,8 +28,10 @@ public:
     /// join is reported to anyone else.
     RoomTable localProperties;
 
-    /// Objects created under that name are built by the template as children of `parent`.
+    /// Players' objects created under that name are built by the template as children of `parent`.
     void RegisterPrefab(const std::string& name, Object& parent, ObjectTemplate build);
+    /// The same for scene objects. A template builds objects of its own kind only.
+    void RegisterScenePrefab(const std::string& name, Object& parent, ObjectTemplate build);
 
     /// Creates the object here and announces it; its view is this client's. Throws outside a room.
     PhotonView& Instantiate(const std::string& prefab, Vec2 position, bool scene = false);
@@ -49,6 +52,11 @@ public:
     bool InRoom() const;
     int LocalActor() const;
     bool IsMasterClient() const;
+    /// The room's master client, 0 outside a room.
+    int MasterActor() const;
+    /// True once for each stay in a room: what settles a match asks it first, so that one match is settled once
+    /// here, however many objects carry a result.
+    bool ClaimMatchResult();
     const Room* CurrentRoom() const;
 
     void OnCreate() override;
@@ -59,6 +67,7 @@ private:
     struct Prefab {
         Handle<Object> parent;
         ObjectTemplate build;
+        bool scene = false;
     };
 
     PhotonView& Create(const RoomObject& object);
@@ -73,6 +82,11 @@ private:
     std::map<std::string, Prefab, std::less<>> _prefabs;
     std::map<int, Handle<PhotonView>> _views;
     float _sinceStream = 0;
+    bool _matchSettled = false;
 };
+
+/// Whether a call that only the master client makes came from it; one from anyone else is logged and refused. A
+/// scene without the room service has nobody to check against.
+bool FromMasterClient(const PhotonNetwork* network, std::string_view call, int sender);
 
 }  // namespace quellmor

@@ -58,6 +58,8 @@ void Write(RoomClient& client, int actor, const RoomTable& values) {
         if (const Room* room = client.CurrentRoom()) {
             if (const RoomPlayer* player = room->Find(actor)) {
                 table = player->properties;
+                // The slot that the master gave is the master's to write, not this player's.
+                if (!values.contains(PhotonUtil::SpawnPointIndexKey)) table.erase(PhotonUtil::SpawnPointIndexKey);
                 for (const auto& [key, value] : values) table[key] = value;
             }
         }

@@ -10,7 +10,9 @@
 #include "arena/network/PhotonNetwork.h"
 #include "arena/network/PhotonView.h"
 #include "arena/scenes/ArenaLayout.h"
+#include "arena/scenes/HeroBadge.h"
 #include "arena/scenes/StartMatchAnimation.h"
+#include "arena/scenes/TeamColors.h"
 #include "core/rules/OfflineGameService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -42,13 +44,6 @@ constexpr Vec2 CrystalRadii{0.95f, 0.36f};
 constexpr float CrystalScale = 0.5f;
 constexpr Vec2 AreaPicture{5.12f, 1.92f};
 constexpr FloatRange FieldDepth{-2.0f, -0.6f};
-
-constexpr Color TeamColors[] = {Color::Rgb(0x5FCAFF), Color::Rgb(0xFF6A5C), Color::Rgb(0xFFD04A),
-                                Color::Rgb(0x93E64E)};
-
-Color TeamColor(std::int32_t team) {
-    return TeamColors[static_cast<std::size_t>(team) % std::size(TeamColors)];
-}
 
 /// Hides the stage's ground while the arena's own is up, as the personal boss's lair does.
 class ArenaGround final : public Component {
@@ -86,7 +81,7 @@ void AddSlots(Object& scene, BattleRoomManager& core, const BattleDefinition& de
         point.teamId = places[index].teamId;
         point.characterDirection = places[index].direction;
         point.index = static_cast<std::int32_t>(index);
-        point.teamMarkerTemplate = TeamMarkerTemplate(point.teamId);
+        point.teamMarkerTemplate = HeroMarkerTemplate(point.teamId);
         core.spawnPoints.emplace_back(point);
     }
 }
@@ -148,7 +143,7 @@ void BuildDuel(Object& scene, const ArenaSetup& setup, OfflineGameService& rules
 
 Node TeamScore(CrystalTowerManager& tower, std::int32_t team) {
     return ui::Pill(ui::Row({.gap = 4}, ui::Icon("arena/icon-crystal", 26),
-                            ui::Label(Text::Literal("0"), Theme::ButtonText.Colored(TeamColor(team)))
+                            ui::Label(Text::Literal("0"), Theme::ButtonText.Colored(ArenaTeamColor(team)))
                                 .Width(44)
                                 .Id("score")
                                 .Into(tower.teamScoreViews[team])))
@@ -157,14 +152,14 @@ Node TeamScore(CrystalTowerManager& tower, std::int32_t team) {
 
 Node PlayerRow(CrystalTowerManager& tower, std::int32_t index, std::int32_t team) {
     PlayerCrystalData& entry = tower.playerCrystalDataList[index];
-    Node respawn = ui::Dial("icons/skull", 26, entry.respawnFill).Id("respawn").Hidden().Do([&entry](Object& dial) {
+    Node respawn = ui::Dial("icons/skull", 32, entry.respawnFill).Id("respawn").Hidden().Do([&entry](Object& dial) {
         auto& view = dial.Add<PlayerRespawnView>();
         view.canvas = dial;
         view.fillImage = entry.respawnFill;
         entry.playerRespawnView = view;
     });
     return ui::Row({.gap = 4}, std::move(respawn),
-                   ui::Label(Text::Literal(""), Theme::TinyLabel.Colored(TeamColor(team)))
+                   ui::Label(Text::Literal(""), Theme::TinyLabel.Colored(ArenaTeamColor(team)))
                        .Width(96)
                        .Id("name")
                        .Into(entry.nickNameView),
@@ -275,15 +270,15 @@ void BuildControlPoint(Object& scene, const ArenaSetup& setup, OfflineGameServic
 void AddArenaScenes(PhotonNetwork& network, Object& field, Object& stageGround, OfflineGameService& rules,
                     const ArenaContent& content) {
     const ArenaSetup duel{content.duel.definition, content.duel.matchMaxTime, DuelLayers};
-    network.RegisterPrefab(
+    network.RegisterScenePrefab(
         std::string(NameOf(BattleType::DuelScene)), field,
         [duel, &rules, &stageGround](Object& scene) { BuildDuel(scene, duel, rules, stageGround); });
     const ArenaSetup controlPoint{content.controlPoint.definition, content.controlPoint.matchMaxTime,
                                   CrystalLayers};
-    network.RegisterPrefab(std::string(NameOf(BattleType::ControlPointScene)), field,
-                           [controlPoint, content, &rules, &stageGround](Object& scene) {
-                               BuildControlPoint(scene, controlPoint, rules, stageGround, content);
-                           });
+    network.RegisterScenePrefab(std::string(NameOf(BattleType::ControlPointScene)), field,
+                                [controlPoint, content, &rules, &stageGround](Object& scene) {
+                                    BuildControlPoint(scene, controlPoint, rules, stageGround, content);
+                                });
 }
 
 }  // namespace quellmor

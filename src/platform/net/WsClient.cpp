@@ -284,7 +284,9 @@ void WsClient::Close() {
         socket = _webSocket;
     }
     _changed.notify_all();
+    // The messages queued before the close go out ahead of it, unless the connection is stuck.
     _sendQueue.Stop();
+    _sendQueue.WaitDrained(CloseTime);
 
     if (socket && socket->state == Socket::State::Open) {
         // The receiver runs the context, and so the close, until the server has answered it.
@@ -412,17 +414,21 @@ void WsClient::RunReceive() {
 
 void WsClient::RunSend() {
     Log::Info("[WsClient] WebSocket Message Sender looping.");
-    while (std::optional<Block> block = _sendQueue.Take()) {
+    const auto write = [this](Block& block) {
         const std::shared_ptr<Socket> socket = Current();
-        if (!socket || socket->id != block->connection || socket->state != Socket::State::Open) continue;
+        if (!socket || socket->id != block.connection || socket->state != Socket::State::Open) return;
 
         socket->Reset(socket->write);
-        asio::post(socket->io, [socket = socket.get(), bytes = std::move(block->bytes)]() mutable {
+        asio::post(socket->io, [socket = socket.get(), bytes = std::move(block.bytes)]() mutable {
             socket->outgoing = std::move(bytes);
             socket->StartWrite();
         });
         if (socket->WaitFor(socket->write) && socket->Take(socket->write))
             Log::Info("[WsClient] A message was lost: {}", socket->Take(socket->write).message());
+    };
+    while (std::optional<Block> block = _sendQueue.Take()) {
+        write(*block);
+        _sendQueue.Finished();
     }
 }
 

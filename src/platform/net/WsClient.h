@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -58,16 +59,30 @@ public:
             const std::scoped_lock lock(_lock);
             _items.push_back(std::move(value));
         }
-        _changed.notify_one();
+        _changed.notify_all();
     }
-    /// None once stopped.
+    /// None once stopped and emptied: what was pushed before the stop is still taken. The taker calls
+    /// Finished once it has dealt with the value.
     std::optional<T> Take() {
         std::unique_lock lock(_lock);
         _changed.wait(lock, [this] { return _stopped || !_items.empty(); });
-        if (_stopped) return std::nullopt;
+        if (_items.empty()) return std::nullopt;
         T value = std::move(_items.front());
         _items.pop_front();
+        ++_inHand;
         return value;
+    }
+    void Finished() {
+        {
+            const std::scoped_lock lock(_lock);
+            --_inHand;
+        }
+        _changed.notify_all();
+    }
+    /// Waits, at most that long, until everything pushed has been taken and dealt with.
+    void WaitDrained(std::chrono::milliseconds limit) {
+        std::unique_lock lock(_lock);
+        _changed.wait_for(lock, limit, [this] { return _items.empty() && _inHand == 0; });
     }
     void Stop() {
         {
@@ -81,6 +96,7 @@ private:
     std::mutex _lock;
     std::condition_variable _changed;
     std::deque<T> _items;
+    int _inHand = 0;
     bool _stopped = false;
 };
 

@@ -99,7 +99,14 @@ void RoomClient::Connect(const RoomClientOptions& options, const std::string& ni
 }
 
 void RoomClient::Disconnect() {
-    if (_socket) Dropped(DisconnectCause::DisconnectByClient);
+    if (!_socket) return;
+    // What was sent before the goodbye goes ahead of it, as it would over a far connection: a match's last
+    // results must not be lost to the added delay.
+    while (!_outgoing.empty()) {
+        Transmit(std::move(_outgoing.front().text));
+        _outgoing.pop_front();
+    }
+    Dropped(DisconnectCause::DisconnectByClient);
 }
 
 bool RoomClient::IsConnected() const {
@@ -125,10 +132,10 @@ bool RoomClient::IsMasterClient() const {
 
 void RoomClient::SetPlayerProperties(int actor, const RoomTable& properties) {
     if (!_room) return;
-    // Locally only what the service takes: the whole of one's own table, and the master client's slot of another.
+    // Locally only what the service takes: one's own table but the slot, and the master client's slots.
     if (RoomPlayer* player = _room->Find(actor)) {
         for (const auto& [key, value] : properties) {
-            if (actor == _localActor || (key == SpawnPointKey && IsMasterClient())) player->properties[key] = value;
+            if (key == SpawnPointKey ? IsMasterClient() : actor == _localActor) player->properties[key] = value;
         }
     }
     Send(Message("props", {{"actor", actor}, {"props", TableToJson(properties)}}));
@@ -206,6 +213,7 @@ void RoomClient::Pump() {
     const std::uint64_t open = _socket->OpenConnection();
     if (_connection == 0 && open != 0) {
         _connection = open;
+        _helloSent = now;
         Send(Message("hello", {{"nickname", _nickname}}));
     } else if (_connection != 0 && open != _connection) {
         // What came before the drop, such as a refusal, still counts, and at once.
@@ -244,8 +252,10 @@ void RoomClient::Receive(const std::string& text) {
         const std::string& op = message["op"].AsString();
         if (op == "welcome") {
             if (std::exchange(_welcomed, true)) return;
-            Log::Info("[Rooms] Connected as {}", _nickname);
             _lastPing = _clock.Now();
+            // The first round trip, so that it is known to those who hear of the connection.
+            _roundTripTime = static_cast<int>(std::clamp<std::int64_t>(_lastPing - _helloSent, 0, INT32_MAX));
+            Log::Info("[Rooms] Connected as {} ({} ms)", _nickname, _roundTripTime);
             Send(Message("ping", {{"t", _lastPing}}));
             onConnected.Raise();
         } else if (op == "refused") {

@@ -105,7 +105,7 @@ public:
 
     bool IsConnected() const;
     bool IsConnecting() const;
-    /// The last measured round trip in milliseconds, 0 before the first.
+    /// The last measured round trip in milliseconds: the hello's until the first ping comes back, 0 before that.
     int RoundTripTime() const { return _roundTripTime; }
     const std::string& Nickname() const { return _nickname; }
 
@@ -177,6 +177,7 @@ private:
     bool _welcomed = false;
     std::int64_t _connectStarted = 0;
     std::int64_t _lastPing = 0;
+    std::int64_t _helloSent = 0;
     int _roundTripTime = 0;
     int _addedDelay = 0;
     int _connectTimeout = 0;

@@ -13,7 +13,7 @@ namespace {
 const std::string SpawnPointKey = "spawnPointIndex";
 const std::string PlayFabIdKey = "playFabId";
 constexpr int ViewsPerActor = 1000;
-/// Calls on a scene object that only the master client may make.
+/// Calls that only the master client may make, on any object.
 constexpr std::array<std::string_view, 3> MasterCalls{"AddCrystalPointsRpc", "ProcessGameOverRpc", "GameOverRpc"};
 
 Json Message(std::string_view op, Json::Object fields) {
@@ -43,6 +43,14 @@ void RoomService::Properties(RoomConnection& connection, const Json& message) {
         if (slot == written.end()) return Drop(connection, "props", "another player's table");
         RoomTable kept{{slot->first, slot->second}};
         written = std::move(kept);
+    } else if (const auto slot = written.find(SpawnPointKey);
+               slot != written.end() && room->master != connection.actor) {
+        // A player's own table carries back the slot the master gave it, which is no change; the slot stays the
+        // master's either way.
+        const auto held = seat->properties.find(SpawnPointKey);
+        if (held == seat->properties.end() || !(held->second == slot->second))
+            Drop(connection, "spawnPointIndex", "the slots are the master client's to write");
+        written.erase(slot);
     }
     for (auto& [key, value] : written) seat->properties[key] = std::move(value);
     seat->properties[PlayFabIdKey] = seat->account;
@@ -76,6 +84,11 @@ void RoomService::Spawn(RoomConnection& connection, const Json& message) {
     const bool scene = kind == "scene";
     if (scene && room->master != connection.actor)
         return Drop(connection, "spawn", "scene objects are the master's");
+    const auto ownAvatar = [&](const auto& entry) {
+        return !entry.second.scene && entry.second.owner == connection.actor;
+    };
+    if (!scene && std::ranges::any_of(room->objects, ownAvatar))
+        return Drop(connection, "spawn", "the player has an object already");
     HostedObject& object = room->objects[view];
     object = {.view = view, .prefab = prefab, .scene = scene, .owner = connection.actor, .position = position};
     room->SendToOthers(connection.actor, Message("spawn", HostedRoom::ObjectJson(object).AsObject()));
@@ -102,14 +115,9 @@ void RoomService::Rpc(RoomConnection& connection, const Json& message) {
     const auto object = room->objects.find(view);
     if (object == room->objects.end()) return Drop(connection, "rpc", "no such object");
     const HostedObject& target = object->second;
-    bool allowed = true;
-    if (!target.scene) {
-        allowed = target.owner == connection.actor;
-    } else if (std::find(MasterCalls.begin(), MasterCalls.end(), name) != MasterCalls.end()) {
-        allowed = room->master == connection.actor;
-    } else if (name == "SyncStartMatchTimeRpc") {
-        allowed = target.owner == connection.actor;
-    }
+    const bool masterCall = std::find(MasterCalls.begin(), MasterCalls.end(), name) != MasterCalls.end();
+    bool allowed = !masterCall || room->master == connection.actor;
+    if (!target.scene || name == "SyncStartMatchTimeRpc") allowed = allowed && target.owner == connection.actor;
     if (!allowed) return Drop(connection, "rpc", name + " is not the sender's to make");
     room->SendToOthers(
         connection.actor,

@@ -11,6 +11,17 @@ constexpr int MinPlayers = 2;
 constexpr int MaxPlayers = 255;
 constexpr int MaxPlayerTtl = 60'000;
 
+/// The bidirectional controls and the zero-width characters, which would turn or hide the text around a name.
+bool IsInvisibleControl(std::string_view character) {
+    if (character.size() != 3) return false;
+    const auto byte = [&](std::size_t at) {
+        return static_cast<char32_t>(static_cast<unsigned char>(character[at]));
+    };
+    const char32_t code = (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
 /// Control characters go, and the rest is cut to `limit` characters. The text is valid UTF-8 already.
 std::string PlainNickname(std::string_view text, int limit) {
     std::string plain;
@@ -23,6 +34,7 @@ std::string PlainNickname(std::string_view text, int limit) {
         // C0 and DEL, and the C1 controls, which UTF-8 writes as C2 80 to C2 9F.
         if (lead < 0x20 || lead == 0x7F) continue;
         if (lead == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xA0) continue;
+        if (IsInvisibleControl(character)) continue;
         plain += character;
         ++characters;
     }

@@ -1,5 +1,7 @@
 #include "server/sockets/SocketConnection.h"
 
+#include <utility>
+
 #include <boost/asio/buffer.hpp>
 
 #include "platform/base/Log.h"
@@ -70,6 +72,9 @@ void SocketConnection::OnRead(error_code fault) {
     if (_socket.got_binary() && !_closing) {
         const auto bytes = _buffer.data();
         OnMessage(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
+    } else if (!_socket.got_binary() && !std::exchange(_toldOfText, true)) {
+        Log::Warning("[{}] {} sends text frames, which are dropped: every message is one binary frame", _service,
+                     _player);
     }
     _buffer.consume(_buffer.size());
     if (_buffer.capacity() > KeptBufferBytes) _buffer.shrink_to_fit();

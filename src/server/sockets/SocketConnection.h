@@ -68,6 +68,8 @@ private:
     bool _readPaused = false;
     bool _closing = false;
     bool _finished = false;
+    /// A text frame has been dropped and logged; later ones are dropped quietly.
+    bool _toldOfText = false;
 };
 
 }  // namespace quellmor

@@ -6,6 +6,7 @@
 #include "arena/network/PhotonView.h"
 #include "arena/scenes/ArenaLayout.h"
 #include "arena/scenes/Payload.h"
+#include "arena/support/IdleMatchCore.h"
 #include "support/TestGame.h"
 
 namespace quellmor {
@@ -68,15 +69,10 @@ TEST(ArenaLayoutTest, TeamsTakeTurnsAndFaceEachOtherInsideTheField) {
     }
 }
 
-/// The control point's rules on their own: the match core sits on an object that never wakes.
+/// The control point's rules on their own.
 struct CrystalResultTest : testing::Test {
     CrystalResultTest() {
-        Object& arena = game.Root().AddChild("arena");
-        arena.SetActive(false);
-        view = arena.Add<PhotonView>();
-        core = arena.Add<BattleRoomManager>(game.configuration);
-        Object& rules = game.Root().AddChild("rules");
-        rules.SetActive(false);
+        Object& rules = *match.rules;
         auto& tower = rules.Add<Tower>(game.Rules());
         tower.battleRoomManager = *core;
         tower.photonView = *view;
@@ -86,8 +82,7 @@ struct CrystalResultTest : testing::Test {
                                                         .expWinnerMultiplier = 10,
                                                         .arenaCoinsWinnerMultiplier = 0.2f,
                                                         .winnerGrantItems = {"Ring"}};
-        rules.SetActive(true);
-        game.Frame();
+        match.Wake();
     }
 
     void Send(RoomValue::Array args) { view->Receive(Tower::GameOverRpcName, args, 1); }
@@ -101,8 +96,9 @@ struct CrystalResultTest : testing::Test {
     }
 
     TestGame game;
-    Handle<PhotonView> view;
-    Handle<BattleRoomManager> core;
+    IdleMatchCore match{game};
+    Handle<PhotonView> view = match.view;
+    Handle<BattleRoomManager> core = match.core;
     Handle<Tower> tower;
 };
 

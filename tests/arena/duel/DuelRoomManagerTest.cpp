@@ -4,6 +4,7 @@
 #include "arena/match/BattleRoomManager.h"
 #include "arena/network/PhotonView.h"
 #include "arena/scenes/Payload.h"
+#include "arena/support/IdleMatchCore.h"
 #include "support/TestGame.h"
 
 namespace quellmor {
@@ -61,19 +62,12 @@ TEST(DuelPotTest, ATeamSharesItsPotByStake) {
                                                UpdateData{"A", 14, 10, 5000}));
 }
 
-/// A duel's rules on their own: the match core sits on an object that never wakes, so that no room is needed.
+/// A duel's rules on their own.
 struct DuelResultTest : testing::Test {
     DuelResultTest() {
-        Object& arena = game.Root().AddChild("arena");
-        arena.SetActive(false);
-        view = arena.Add<PhotonView>();
-        core = arena.Add<BattleRoomManager>(game.configuration);
-        Object& rules = game.Root().AddChild("rules");
-        rules.SetActive(false);
-        duel = rules.Add<DuelRoomManager>(game.Rules());
+        duel = match.rules->Add<DuelRoomManager>(game.Rules());
         duel->roomManager = *core;
-        rules.SetActive(true);
-        game.Frame();
+        match.Wake();
     }
 
     void Send(RoomValue::Array args) { view->Receive(DuelRoomManager::ProcessGameOverRpcName, args, 1); }
@@ -86,8 +80,9 @@ struct DuelResultTest : testing::Test {
     }
 
     TestGame game;
-    Handle<PhotonView> view;
-    Handle<BattleRoomManager> core;
+    IdleMatchCore match{game};
+    Handle<PhotonView> view = match.view;
+    Handle<BattleRoomManager> core = match.core;
     Handle<DuelRoomManager> duel;
 };
 

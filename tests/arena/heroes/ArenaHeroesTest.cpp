@@ -57,7 +57,7 @@ struct ArenaPeer : TestGameData {
             network = AddArenaNetwork(root, &client, settings);
             field = root.AddChild("field");
             AddPhotonPlayer(*network, *field, state);
-            network->RegisterPrefab("TwoPlaces", *field, TwoPlaces(configuration));
+            network->RegisterScenePrefab("TwoPlaces", *field, TwoPlaces(configuration));
         });
         state.playerClass = playerClass;
         Rules().OnGameLoadingCompleted();
@@ -87,10 +87,7 @@ struct ArenaPeer : TestGameData {
 
 struct ArenaHeroesTest : RoomPeers {
     ArenaPeer& Join(const std::string& nickname, PlayerClass playerClass, int emblemPoints = 0) {
-        ArenaPeer& peer = *arenaPeers.emplace_back(std::make_unique<ArenaPeer>(
-            RoomClientOptions{.endpoint = RoomsEndpoint(url),
-                              .authorization = [ticket = Ticket(nickname)] { return ticket; }},
-            playerClass));
+        ArenaPeer& peer = *arenaPeers.emplace_back(std::make_unique<ArenaPeer>(Settings(nickname), playerClass));
         peer.state.arenaEmblemPoints = emblemPoints;
         peer.client.Connect(peer.network->connectionSettings, nickname);
         EXPECT_TRUE(Until([&] { return peer.client.IsConnected(); }));
@@ -114,21 +111,9 @@ struct ArenaHeroesTest : RoomPeers {
         }));
     }
 
-    bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            for (auto& peer : arenaPeers) peer->test.Frame();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void Settle(double seconds = 0.3) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            for (auto& peer : arenaPeers) peer->test.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    void Frame() override {
+        RoomPeers::Frame();
+        for (auto& peer : arenaPeers) peer->test.Frame();
     }
 
     ~ArenaHeroesTest() override { arenaPeers.clear(); }
@@ -232,6 +217,14 @@ TEST_F(ArenaHeroesTest, AKillIsToldOnceOnEachClient) {
     EXPECT_THAT(killsOnA, ElementsAre(Pair(aView, bView)));
     EXPECT_THAT(killsOnB, ElementsAre(Pair(aView, bView)));
     EXPECT_FALSE(OfflineGameService::IsAlive(b.Avatar(b.Actor()).playerAI.Get()));
+
+    // A kill is told on the attacker's own avatar: one told on another avatar is dropped.
+    a.test.TakeLog(Log::Level::Warning);
+    b.Avatar(b.Actor()).Owner().Require<PhotonView>().Rpc(std::string(PhotonKillInterceptor::KillResultRpcName),
+                                                          RoomTarget::Others, {aView, bView});
+    Settle();
+    EXPECT_THAT(killsOnA, ElementsAre(Pair(aView, bView)));
+    EXPECT_THAT(a.test.TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("is not the avatar")));
 }
 
 TEST_F(ArenaHeroesTest, SkillsReplayOnTheCopiesWithoutTheirCosts) {

@@ -29,7 +29,7 @@ struct BattleRoomManagerTest : RoomPeers {
     void Prepare(RoomPeer& peer) {
         // The heroes are built elsewhere; here they only have to exist.
         peer.Network().RegisterPrefab("PhotonPlayer", *peer.world, [](Object&) {});
-        peer.Network().RegisterPrefab("Arena", *peer.world, [this](Object& arena) {
+        peer.Network().RegisterScenePrefab("Arena", *peer.world, [this](Object& arena) {
             auto& manager = arena.Add<BattleRoomManager>(configuration);
             for (int slot = 0; slot < 2; ++slot) {
                 Object& place = arena.AddChild("slot");

@@ -60,6 +60,23 @@ TEST_F(PhotonNetworkTest, AnObjectExistsOnEveryClientUnderOneViewAndOwner) {
     EXPECT_FALSE(second.Network().Find(made.viewId)->IsMine());
 }
 
+TEST_F(PhotonNetworkTest, AnObjectIsBuiltOnlyByATemplateOfItsKind) {
+    for (RoomPeer* peer : {&first, &second}) {
+        Register(*peer);
+        peer->Network().RegisterScenePrefab("Arena", *peer->world, [](Object&) {});
+    }
+    // The service lets a player make one object of their own under any name; it is no arena for that.
+    second.client.Spawn({.view = second.client.AllocateViewId(), .prefab = "Arena", .owner = second.Actor()});
+    const int arena = first.Network().Instantiate("Arena", {}, true).viewId;
+    ASSERT_TRUE(Until([&] { return second.Network().Find(arena) != nullptr; }));
+    Settle();
+    EXPECT_EQ(first.Count("Arena"), 1);
+    EXPECT_EQ(second.Count("Arena"), 1);
+    EXPECT_THAT(first.test.TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("is a scene template")));
+    EXPECT_THROW(first.Network().Instantiate("Beacon", {}, true), std::logic_error);
+    EXPECT_THROW(first.Network().Instantiate("Arena", {}), std::logic_error);
+}
+
 TEST_F(PhotonNetworkTest, CallsToAllRunOnceOnEachClientAndStreamsFlowFromTheOwner) {
     Register(first);
     Register(second);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/lobby/BattlesController.h"
+#include "arena/network/PhotonNetwork.h"
+#include "arena/scenes/ArenaScenes.h"
 #include "core/events/GameEventsHandler.h"
 #include "online/launch/LoadingGameController.h"
 #include "progression/creation/SelectClassController.h"
@@ -44,7 +47,7 @@ ArenaGames::~ArenaGames() {
 void ArenaGames::Frame() {
     _clock.Advance(FrameSeconds);
     for (auto& device : _devices) {
-        device->game->GetEngine().RunFrame(FrameSeconds);
+        if (device->game) device->game->GetEngine().RunFrame(FrameSeconds);
     }
     // The sockets and the server run on threads of their own.
     std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -60,6 +63,26 @@ bool ArenaGames::RunUntil(double seconds, const std::function<bool()>& done) {
         Frame();
     }
     return done();
+}
+
+void ArenaGames::Drop(int index) {
+    _devices.at(index)->game.reset();
+}
+
+void ArenaGames::StopServer() {
+    _server.reset();
+}
+
+void ArenaGames::UseArenas(const ArenaContent& arenas) {
+    for (int index = 0; index < Count(); ++index) {
+        Scene& scene = SceneOf(index);
+        for (const Handle<BattlePreviewItem>& card : scene.Require<BattlesController>().previewItems)
+            card->definition = arenas.Of(card->definition.type).definition;
+        Object& root = scene.Root();
+        // Registered again under the same names, so the cards' templates now make the arenas of `arenas`.
+        AddArenaScenes(scene.Require<PhotonNetwork>(), *root.Find("field"), *root.Find("meadow")->Find("ground"),
+                       OfflineGameService::Instance(scene), arenas);
+    }
 }
 
 void ArenaGames::SignIn(int index) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "arena/match/ArenaContent.h"
 #include "core/stats/PlayerClass.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Clock.h"
@@ -43,6 +44,15 @@ public:
     void SignIn(int index);
     /// Signs in and makes the hero, as a new player does.
     void Start(int index, PlayerClass playerClass, const std::string& name);
+
+    /// Ends the game at once, in the middle of whatever it was doing, as a player who kills it does. Its
+    /// connections close as the game goes.
+    void Drop(int index);
+    /// Ends the server, with whatever it was holding.
+    void StopServer();
+    /// Makes every game play the arenas of `arenas` in place of the content's: the cards' rooms and the scenes'
+    /// places.
+    void UseArenas(const ArenaContent& arenas);
 
     const std::string& Url() const { return _url; }
 

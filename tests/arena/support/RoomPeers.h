@@ -73,11 +73,15 @@ struct RoomPeers : testing::Test {
         return ticket;
     }
 
+    /// The room service of the server, for a new guest account of that name.
+    RoomClientOptions Settings(const std::string& nickname, int addedDelay = 0) const {
+        return {.endpoint = RoomsEndpoint(url),
+                .authorization = [ticket = Ticket(nickname)] { return ticket; },
+                .addedDelay = addedDelay};
+    }
+
     RoomPeer& Connected(const std::string& nickname, int addedDelay = 0) {
-        RoomPeer& peer = *peers.emplace_back(std::make_unique<RoomPeer>(
-            RoomClientOptions{.endpoint = RoomsEndpoint(url),
-                              .authorization = [ticket = Ticket(nickname)] { return ticket; },
-                              .addedDelay = addedDelay}));
+        RoomPeer& peer = *peers.emplace_back(std::make_unique<RoomPeer>(Settings(nickname, addedDelay)));
         peer.client.Connect(peer.Network().connectionSettings, nickname);
         EXPECT_TRUE(Until([&] { return peer.client.IsConnected(); })) << nickname;
         return peer;
@@ -111,7 +115,8 @@ struct RoomPeers : testing::Test {
         }
     }
 
-    void Frame() {
+    /// A frame of every peer; a fixture with peers of another kind adds theirs.
+    virtual void Frame() {
         for (auto& peer : peers) peer->test.Frame();
     }
 

@@ -131,7 +131,7 @@ TEST_F(RankingTest, ABoardWithNobodyRankedOrOutOfReachSaysSo) {
     EXPECT_THAT(Rows(1), IsEmpty());
     EXPECT_FALSE(Board(1).myRankView->Active());
     EXPECT_THAT(Texts("ranking/duel/empty"),
-                ElementsAre("The duel arena opens soon. Its champions will be ranked here."));
+                ElementsAre("No duel has been fought yet. Win one in the arena to lead this board!"));
 
     Close();
     OpenAt(2);

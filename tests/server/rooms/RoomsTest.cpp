@@ -23,15 +23,17 @@ TEST_F(RoomsTest, JoinOrCreateFillsTheRoomInActorOrder) {
     EXPECT_EQ(ann.Actor(), 1);
     EXPECT_TRUE(ann.client.IsMasterClient());
 
-    // Markup and control characters do not reach the others, and a long name is cut.
-    RoomPlayerClient& bob = Connected(SignIn("bob"), "Bo\tb\x7f" + std::string(30, 'x'));
+    // Markup, control characters and the invisible ones that turn text around do not reach the others, and a
+    // long name is cut. The hyphen next to the zero-width characters stays.
+    RoomPlayerClient& bob =
+        Connected(SignIn("bob"), "Bo\tb\x7f\u202e\u2067\u200b\u200f\ufeff\u2010" + std::string(30, 'x'));
     Join(bob, "DuelScene_3");
     ASSERT_TRUE(Until([&] { return !ann.entered.empty(); }));
     EXPECT_THAT(bob.created, ElementsAre(false));
     EXPECT_EQ(bob.Actor(), 2);
     EXPECT_FALSE(bob.client.IsMasterClient());
     EXPECT_EQ(bob.client.CurrentRoom()->masterActor, 1);
-    EXPECT_EQ(ann.entered[0].nickname, "Bob" + std::string(21, 'x'));
+    EXPECT_EQ(ann.entered[0].nickname, "Bob\u2010" + std::string(20, 'x'));
     for (RoomPlayerClient* player : {&ann, &bob}) {
         const Room& room = *player->client.CurrentRoom();
         ASSERT_EQ(room.PlayerCount(), 2);
@@ -106,6 +108,18 @@ TEST_F(RoomsTest, PropertiesMergeAndOnlyTheirWritersChangeThem) {
         EXPECT_EQ(player->Player(1).properties, annTable);
         EXPECT_EQ(player->Player(2).properties, bobTable);
     }
+
+    // The slots are the master's alone, in a player's own table too; the rest of that update still counts.
+    bob.client.SetPlayerProperties(2, {{"spawnPointIndex", 0}, {"gender", 1}});
+    ann.client.SetPlayerProperties(1, {{"spawnPointIndex", 0}});
+    Barrier(bob, {&ann});
+    Barrier(ann, {&bob});
+    const RoomTable annSlotted{{"playFabId", ann.account}, {"brKey", 2.5f}, {"gender", 1}, {"spawnPointIndex", 0}};
+    const RoomTable bobSlotted{{"playFabId", bob.account}, {"spawnPointIndex", 1}, {"gender", 1}};
+    for (RoomPlayerClient* player : {&ann, &bob}) {
+        EXPECT_EQ(player->Player(1).properties, annSlotted);
+        EXPECT_EQ(player->Player(2).properties, bobSlotted);
+    }
 }
 
 TEST_F(RoomsTest, RelaysOnlyWhatTheSenderMaySend) {
@@ -117,6 +131,8 @@ TEST_F(RoomsTest, RelaysOnlyWhatTheSenderMaySend) {
     // Views outside bob's range, taken, or a scene object of a player who is not the master client.
     for (const int view : {1003, 2000, 3001, 2001}) bob.client.Spawn({.view = view, .prefab = "PhotonPlayer"});
     bob.client.Spawn({.view = 2002, .prefab = "DuelScene", .scene = true});
+    // A player holds one object of their own: a second one, under any name, is refused.
+    bob.client.Spawn({.view = 2003, .prefab = "DuelScene"});
     Barrier(ann, {&bob});
     Barrier(bob, {&ann});
     EXPECT_THAT(ViewsOf(bob.spawned), ElementsAre(1001, 1002));
@@ -152,6 +168,12 @@ TEST_F(RoomsTest, RelaysOnlyWhatTheSenderMaySend) {
          [&](RoomClient& c) { c.Rpc(1002, "AddCrystalPointsRpc", {}, RoomTarget::All); }, false},
         {"results from the master", true,
          [&](RoomClient& c) { c.Rpc(1002, "ProcessGameOverRpc", {}, RoomTarget::All); }, true},
+        {"results on one's own avatar from another", false,
+         [&](RoomClient& c) { c.Rpc(2001, "ProcessGameOverRpc", {}, RoomTarget::All); }, false},
+        {"points on one's own avatar from another", false,
+         [&](RoomClient& c) { c.Rpc(2001, "AddCrystalPointsRpc", {}, RoomTarget::All); }, false},
+        {"results on one's own avatar from the master", true,
+         [&](RoomClient& c) { c.Rpc(1001, "GameOverRpc", {}, RoomTarget::All); }, true},
         {"stream of one's avatar", true, [&](RoomClient& c) { c.Stream(1001, RoomValue::Array{0}); }, true},
         {"stream of another's avatar", false, [&](RoomClient& c) { c.Stream(1001, RoomValue::Array{1}); }, false},
     };
@@ -241,6 +263,12 @@ TEST_F(RoomsTest, AClientWithAddedDelayStillPlays) {
     RoomPlayerClient& bob = InRoom("bob", "far", {}, Delay);
     ASSERT_TRUE(Until([&] { return ann.client.RoundTripTime() > 0; }));
     EXPECT_GE(ann.client.RoundTripTime(), 2 * Delay);
+    // The round trip of the greeting is known already to those who hear of the connection.
+    RoomPlayerClient& cat = Start(SignIn("cat"), "cat", Delay);
+    int known = -1;
+    cat.client.onConnected.Add(cat, [&] { known = cat.client.RoundTripTime(); });
+    ASSERT_TRUE(Until([&] { return known >= 0; }));
+    EXPECT_GE(known, 2 * Delay);
 
     const auto sent = std::chrono::steady_clock::now();
     ann.client.RaiseEvent(3, RoomValue(std::string("far away")), RoomTarget::Others);
