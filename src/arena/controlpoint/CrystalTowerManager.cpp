@@ -134,7 +134,12 @@ void CrystalTowerManager::OnMatchStart() {
         if (slot->index >= 0 && slot->index < static_cast<std::int32_t>(playerCrystalDataList.size())) {
             const PlayerCrystalData& entry = playerCrystalDataList[slot->index];
             try {
-                entry.nickNameView->SetPlainText(spawner.OwnerPlayer().nickname);
+                // The same word for an unnamed hero as over its head.
+                const std::string& nickname = spawner.OwnerPlayer().nickname;
+                entry.nickNameView->SetPlainText(
+                    nickname.empty()
+                        ? _rules.localization.GetLocalized(spawner.IsOwn() ? "ArenaMatch.You" : "ArenaMatch.Rival")
+                        : nickname);
             } catch (const std::exception& error) {
                 Log::Warning("[Multiplayer] No name for place {}: {}", slot->index, error.what());
             }

@@ -15,9 +15,8 @@ namespace {
 
 static_assert(PhotonHitInterceptor::HitEventCode == PhotonEvents::Hit);
 
-BaseCharacter* Known(const PhotonViewInstances& maps, std::int32_t viewId) {
-    const auto found = maps.ViewIdToCharacterMap.find(viewId);
-    return found == maps.ViewIdToCharacterMap.end() ? nullptr : found->second.Get();
+bool Mapped(const PhotonViewInstances& maps, std::int32_t viewId) {
+    return maps.ViewIdToCharacterMap.contains(viewId);
 }
 
 }  // namespace
@@ -85,13 +84,15 @@ void PhotonHitInterceptor::OnEvent(std::uint8_t code, const RoomValue& content, 
                      senderActor, hit->attackerViewId);
         return;
     }
-    BaseCharacter* attacker = Known(*photonViewInstances, hit->attackerViewId);
-    BaseCharacter* defender = Known(*photonViewInstances, hit->defenderViewId);
-    if (!attacker || !defender) {
+    if (!Mapped(*photonViewInstances, hit->attackerViewId) || !Mapped(*photonViewInstances, hit->defenderViewId)) {
         Log::Warning("[PhotonHitInterceptor] Dropped a Hit between unknown views {} and {}", hit->attackerViewId,
                      hit->defenderViewId);
         return;
     }
+    // A hero that fell here leaves no copy until it comes back; a blow on its way by it or at it is spent.
+    BaseCharacter* attacker = photonViewInstances->CharacterOf(hit->attackerViewId);
+    BaseCharacter* defender = photonViewInstances->CharacterOf(hit->defenderViewId);
+    if (!attacker || !defender) return;
     if (!OfflineGameService::IsAlive(defender)) return;
     OfflineGameService::Instance(*this).PerformHit(
         HitResult{hit->damage, hit->isHit, hit->isCrit, hit->isBlock, *attacker, *defender});

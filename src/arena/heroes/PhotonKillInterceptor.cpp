@@ -35,6 +35,19 @@ void PhotonKillInterceptor::OnKill(const KillResult& kill) {
 }
 
 void PhotonKillInterceptor::KillResultRpc(std::int32_t attackerViewId, std::int32_t defenderViewId) {
+    // The killer's owner has the word. A hero that still stands here, its health seen a little differently,
+    // falls too: otherwise it would strike on until it comes back, at a copy that the others have taken away.
+    if (playerSpawner && playerSpawner->photonViewInstances) {
+        const auto& known = playerSpawner->photonViewInstances->ViewIdToCharacterMap;
+        const auto found = known.find(defenderViewId);
+        if (BaseCharacter* defender = found == known.end() ? nullptr : found->second.Get();
+            OfflineGameService::IsAlive(defender)) {
+            defender->stats.health = 0;
+            defender->onHealthChanged.Raise(defender->stats.health);
+            defender->stats.status = AliveStatus::Dead;
+            defender->onAliveStatusChanged.Raise(AliveStatus::Dead);
+        }
+    }
     onPlayerKilled.Raise(attackerViewId, defenderViewId);
 }
 

@@ -3,6 +3,7 @@
 #include "core/time/TimeText.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Object.h"
+#include "presentation/notifications/NotificationController.h"
 
 namespace quellmor {
 namespace {
@@ -67,6 +68,8 @@ void BattleMatchingInfoController::Matched() {
         _stageType = levelController->runningStageType;
         levelController->DestroyCurrentStage();
     }
+    // The stage's last damage numbers would float over the arena.
+    if (const auto* texts = GetScene().Find<NotificationController>()) texts->ClearWorldTexts();
 }
 
 void BattleMatchingInfoController::CancelMatching() {
@@ -82,6 +85,8 @@ void BattleMatchingInfoController::BattleCompleted() {
     if (!selectedBattleItem) return;
     // Only a full room tore the stage down; a search left it running.
     if (selectedBattleItem->status != BattleStatus::Matching && levelController) {
+        // The hero left with the stage; one that only comes back with the stage's countdown looks fallen.
+        if (playerController) playerController->SpawnCharacter();
         if (_stageType == StageType::BossStage) {
             levelController->EnableBossStage();
         } else {

@@ -16,6 +16,8 @@ public:
     /// The sides of the stage battle, whose fighters leave the field for the match.
     std::vector<Handle<TeamContext>> stageTeams;
     Handle<LevelController> levelController;
+    /// Makes the stage hero anew when the stage comes back, so that it stands there at once.
+    Handle<PlayerController> playerController;
     Handle<SlideComponent> ownPanel;
     /// The main screen, which makes way during the match.
     Handle<SlideComponent> uiElements;

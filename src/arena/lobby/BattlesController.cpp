@@ -210,7 +210,8 @@ void BattlesController::TryStartScene() {
     PhotonNetwork* network = Network();
     if (_sceneStarted || !network || !network->client || !network->IsMasterClient()) return;
     const Room* room = network->CurrentRoom();
-    if (!room || !Full(*room) || !std::ranges::all_of(room->players, Published)) return;
+    // The master closes the room as it makes the arena, so a master handed a closed room makes no second one.
+    if (!room || !room->open || !Full(*room) || !std::ranges::all_of(room->players, Published)) return;
     _sceneStarted = true;
 
     std::vector<const RoomPlayer*> players;

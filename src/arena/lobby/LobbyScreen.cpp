@@ -243,6 +243,7 @@ BattlesController& AddArenaLobby(Object& parent, OfflineGameService& rules, cons
     BattlesController& lobby = AddArenaLobbyScreens(parent, rules, LoadArenaContent(ContentFolder()));
     BattleMatchingInfoController& matching = *lobby.matchingInfoController;
     matching.levelController = battle.levels;
+    matching.playerController = battle.heroes;
     matching.stageTeams = {battle.heroSide, battle.scene.waveSide, battle.scene.bossSide};
 
     BattleRewardsController& results = AddBattleRewardsScreen(parent, rules.gameConfiguration);

@@ -98,6 +98,12 @@ void PhotonNetwork::OnCreate() {
     client->onDespawn.Add(*this, &PhotonNetwork::OnDespawn);
     client->onRpc.Add(*this, &PhotonNetwork::OnRpc);
     client->onStream.Add(*this, &PhotonNetwork::OnStream);
+    // The room's objects follow the master; the players' own stay with them.
+    client->onMasterClientSwitched.Add(*this, [this](int actor) {
+        for (const auto& [id, handle] : _views) {
+            if (PhotonView* view = handle.Get(); view && view->scene) view->ownerActor = actor;
+        }
+    });
     client->onEvent.Add(*this, [this](std::uint8_t code, const RoomValue& data, int sender) {
         onEvent.RaiseIsolated(code, data, sender);
     });

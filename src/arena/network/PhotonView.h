@@ -30,7 +30,7 @@ public:
     using RpcHandler = std::function<void(const RoomValue::Array& args, int senderActor)>;
 
     int viewId = 0;
-    /// The actor who created the object.
+    /// The actor who created the object; for a scene object, the master client.
     int ownerActor = 0;
     /// A scene object belongs to the room; a player's object answers only to its owner.
     bool scene = false;

@@ -1,5 +1,7 @@
 #include "presentation/notifications/NotificationController.h"
 
+#include <vector>
+
 #include "core/events/EventHubs.h"
 #include "core/events/GameEventsHandler.h"
 #include "core/text/NumberText.h"
@@ -49,6 +51,23 @@ void NotificationController::OnHitResult(const HitNotice& hit) const {
 void NotificationController::OnKillResult(const KillNotice& kill) const {
     if (kill.killedType == PlayerType::Mob || kill.killedType == PlayerType::Boss)
         PublishExp(kill.exp, kill.position);
+}
+
+void NotificationController::ClearWorldTexts() const {
+    for (const Handle<TextNotificationPool>& pool :
+         {damageNotificationPool, critDamagePool, blockedDamagePool, missedHitPool, expNotificationPool}) {
+        if (!pool) continue;
+        // Taken first, since a text given back to a full pool is destroyed.
+        std::vector<Handle<TextNotification>> shown;
+        const Object& texts = pool->Owner();
+        for (std::size_t i = 0; i < texts.ChildCount(); ++i) {
+            if (auto* text = texts.Child(i).Get<TextNotification>(); text && text->Owner().Active())
+                shown.emplace_back(*text);
+        }
+        for (const Handle<TextNotification>& text : shown) {
+            if (text) pool->ReleaseAndDisable(*text);
+        }
+    }
 }
 
 void NotificationController::PublishHit(const std::string& damage, Vec2 position) const {

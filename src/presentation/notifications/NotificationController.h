@@ -57,6 +57,8 @@ public:
     void PublishGoldAward(std::int64_t amount) const;
     void PublishGemsAward(std::int64_t amount) const;
     void PublishExpAward(std::int64_t amount) const;
+    /// Ends at once every text that floats over the battle, for a fight that takes the stage's place.
+    void ClearWorldTexts() const;
     void PublishError(const std::string& message) const { errorTemplate.Show(message); }
     void PublishInfo(const std::string& message) const { infoTemplate.Show(message); }
 

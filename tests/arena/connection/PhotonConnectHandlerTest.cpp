@@ -26,6 +26,9 @@ struct PhotonConnectHandlerTest : RoomPeers {
         state.characterName = "Lobbyist";
     }
 
+    // The peers go after this fixture's own members, so their goodbyes are said while those still stand.
+    ~PhotonConnectHandlerTest() override { lobby->client.Disconnect(); }
+
     RoomPeer& Peer(const std::string& nickname) {
         return *peers.emplace_back(std::make_unique<RoomPeer>(RoomClientOptions{
             .endpoint = RoomsEndpoint(url), .authorization = [ticket = Ticket(nickname)] { return ticket; }}));

@@ -3,13 +3,17 @@
 #include "arena/controlpoint/CrystalTowerManager.h"
 #include "arena/heroes/PhotonPlayerSpawner.h"
 #include "arena/heroes/PhotonSpawnPoint.h"
+#include "arena/heroes/PhotonViewInstances.h"
 #include "arena/lobby/BattlesController.h"
 #include "arena/match/BattleRoomManager.h"
+#include "arena/network/PhotonNetwork.h"
 #include "arena/results/BattleRewardsController.h"
 #include "arena/support/ArenaGames.h"
 #include "battle/actions/AttackActionRunner.h"
 #include "battle/actions/AutoMoveAction.h"
+#include "battle/death/PlayerDeadController.h"
 #include "battle/fighters/BaseCharacter.h"
+#include "battle/hud/AutoPlayView.h"
 #include "battle/skills/AutoSkillAction.h"
 #include "battle/skills/EnergyController.h"
 #include "battle/stage/LevelController.h"
@@ -20,11 +24,14 @@
 #include "platform/graphics/Camera.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/input/InputRouter.h"
+#include "presentation/notifications/NotificationController.h"
 
 namespace quellmor {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// What a player sees of the lobby and the match in one of the games, and what a player does there.
 struct Player {
@@ -55,6 +62,39 @@ struct Player {
     float Health(int slot) const {
         const PhotonPlayerSpawner* hero = Match()->spawnPoints.at(slot)->playerSpawner.Get();
         return hero && hero->playerAI ? hero->playerAI->stats.health : -1;
+    }
+
+    /// The texts that float over the battle now, such as damage numbers.
+    int FloatingTexts() const {
+        const auto& texts = GetScene().Require<NotificationController>();
+        int shown = 0;
+        for (const Handle<TextNotificationPool>& pool :
+             {texts.damageNotificationPool, texts.critDamagePool, texts.blockedDamagePool, texts.missedHitPool,
+              texts.expNotificationPool}) {
+            for (std::size_t i = 0; i < pool->Owner().ChildCount(); ++i) shown += pool->Owner().Child(i).Active();
+        }
+        return shown;
+    }
+    /// The stage's countdown of a fallen hero ("Back soon") is up.
+    bool AwaitsStageHero() const {
+        const auto* respawn = GetScene().Find<PlayerRespawnController>();
+        return respawn && respawn->root && respawn->root->ActiveInScene();
+    }
+
+    /// The places whose view id some avatar of this game does not translate to the place's current hero, as
+    /// blows and calls are translated.
+    int UnmappedHeroes() const {
+        int unmapped = 0;
+        for (const Handle<PhotonSpawnPoint>& slot : Match()->spawnPoints) {
+            const PhotonPlayerSpawner* hero = slot->playerSpawner.Get();
+            if (!hero || !hero->playerAI) continue;
+            for (const Handle<PhotonSpawnPoint>& other : Match()->spawnPoints) {
+                const auto& known = other->playerSpawner->photonViewInstances->ViewIdToCharacterMap;
+                const auto found = known.find(hero->ViewId());
+                unmapped += found == known.end() || found->second.Get() != hero->playerAI.Get();
+            }
+        }
+        return unmapped;
     }
 
     CrystalTowerManager* Tower() const { return GetScene().Find<CrystalTowerManager>(); }
@@ -104,10 +144,17 @@ struct Player {
         Rules().onGoldAwarded.Add(Rules(), [awards](std::int64_t amount) { awards->push_back(amount); });
         return awards;
     }
+    /// Makes the master of the room hand it to this player's game, as it does to the smoother one.
+    void TakeMaster(const Player& master) const {
+        PhotonNetwork::Instance(master.GetScene())
+            .client->SetMasterClient(PhotonNetwork::Instance(GetScene()).LocalActor());
+    }
     /// Every stat of the hero many levels up, so that it wins.
     void Strengthen() const {
         for (HeroStatState& stat : State().heroStatStates) stat.level = 400;
     }
+    /// The stage's switch of automatic skills, which the match turns off and publishes.
+    void SwitchAutoPlay(bool isOn) const { GetScene().Require<AutoUseSwitch>().toggle->SetOn(isOn); }
 };
 
 struct ArenaMatchTest : testing::Test {
@@ -145,16 +192,34 @@ struct ArenaMatchTest : testing::Test {
     }
 
     /// Plays the control point to its end; each game's last count of the points before its result came.
-    std::vector<std::vector<std::int32_t>> PlayControlPoint(ArenaGames& games, std::vector<Player>& players) {
+    /// `onFight` runs once the fight is on in every game.
+    std::vector<std::vector<std::int32_t>> PlayControlPoint(ArenaGames& games, std::vector<Player>& players,
+                                                            const std::function<void()>& onFight = {}) {
         for (const Player& player : players) player.Play(BattleType::ControlPointScene, 5);
-        EXPECT_TRUE(games.RunUntil(60, [&] { return All(players, &Player::Fighting); }));
-        std::vector<std::vector<std::int32_t>> points(players.size());
+        // The stage's last blows leave no numbers over the arena as it comes.
+        std::vector<int> textsOverArena(players.size(), -1);
         EXPECT_TRUE(games.RunUntil(60, [&] {
             for (const Player& player : players) {
-                if (player.Tower()) points[player.index] = player.Points();
+                if (textsOverArena[player.index] < 0 && player.Match())
+                    textsOverArena[player.index] = player.FloatingTexts();
+            }
+            return std::ranges::count(textsOverArena, -1) == 0;
+        }));
+        EXPECT_THAT(textsOverArena, testing::Each(0));
+        EXPECT_TRUE(games.RunUntil(60, [&] { return All(players, &Player::Fighting); }));
+        if (onFight) onFight();
+        std::vector<std::vector<std::int32_t>> points(players.size());
+        // Heroes fall and come back meanwhile.
+        int unmapped = 0;
+        EXPECT_TRUE(games.RunUntil(60, [&] {
+            for (const Player& player : players) {
+                if (!player.Tower()) continue;
+                points[player.index] = player.Points();
+                unmapped += player.UnmappedHeroes();
             }
             return All(players, [](const Player& player) { return player.Results().IsOpen(); });
         }));
+        EXPECT_EQ(unmapped, 0);
         return points;
     }
 
@@ -169,6 +234,16 @@ struct ArenaMatchTest : testing::Test {
             ++replays[line.substr(start, end - start)];
         }
         return replays;
+    }
+
+    /// The messages of the room that some game refused, such as blows between heroes that it does not know. The
+    /// server's own refusals are left out: a tick on its way as the master hands over is refused there, rightly.
+    std::vector<std::string> Dropped() {
+        std::vector<std::string> dropped;
+        for (const std::string& line : log.Take(Log::Level::Warning)) {
+            if (line.find("ropped") != std::string::npos && !line.starts_with("[Rooms]")) dropped.push_back(line);
+        }
+        return dropped;
     }
 
     int MatchesCompleted() {
@@ -187,6 +262,8 @@ TEST_F(ArenaMatchTest, ADuelPlaysToItsEndAndBothGamesSettleTheSamePot) {
     Player& a = players[0];
     Player& b = players[1];
     a.Strengthen();
+    // Both come with their automatic skills on, as most players do.
+    for (const Player& player : players) player.SwitchAutoPlay(true);
     a.Play(BattleType::DuelScene, 50);
     b.Play(BattleType::DuelScene, 200);
     const int attempts = a.State().duelAttempts;
@@ -199,6 +276,11 @@ TEST_F(ArenaMatchTest, ADuelPlaysToItsEndAndBothGamesSettleTheSamePot) {
     EXPECT_FALSE(a.GetScene().Require<BoosterController>().intractable);
     // The way out goes once the fight is on.
     EXPECT_TRUE(games.RunUntil(1, [&] { return !a.Lobby().leaveControl->ActiveInScene(); }));
+    // The master hands over, as it does to the smoother game, and the new one's switch publishes its settings:
+    // the arena that is on stays the only one.
+    b.TakeMaster(a);
+    games.Run(0.3);
+    b.SwitchAutoPlay(false);
 
     // Both show the same health of both heroes, within the stream's lag.
     int compared = 0;
@@ -230,6 +312,7 @@ TEST_F(ArenaMatchTest, ADuelPlaysToItsEndAndBothGamesSettleTheSamePot) {
     EXPECT_EQ(b.State().duelAttempts, attempts - 1);
     EXPECT_EQ(MatchesCompleted(), 1);
     EXPECT_TRUE(All(players, &Player::BackOnStage));
+    EXPECT_THAT(Dropped(), IsEmpty());
 }
 
 TEST_F(ArenaMatchTest, WithTheRoomServiceFarAwayADuelStillEndsAlikeOnBothSides) {
@@ -241,8 +324,14 @@ TEST_F(ArenaMatchTest, WithTheRoomServiceFarAwayADuelStillEndsAlikeOnBothSides) 
     // The master hands over as it leaves; the new one must not settle the duel a second time its own way.
     EXPECT_EQ(players[0].State().arenaRankScore, 50 + 15);
     EXPECT_EQ(players[1].State().arenaRankScore, 50 - 5);
-    EXPECT_EQ(MatchesCompleted(), 1);
-    EXPECT_TRUE(games.RunUntil(5, [&] { return All(players, &Player::BackOnStage); }));
+    // The server publishes the event a little after the results, so it is counted until both are back and after.
+    int completed = MatchesCompleted();
+    EXPECT_TRUE(games.RunUntil(5, [&] {
+        completed += MatchesCompleted();
+        return All(players, &Player::BackOnStage);
+    }));
+    games.Run(1);
+    EXPECT_EQ(completed + MatchesCompleted(), 1);
 }
 
 TEST_F(ArenaMatchTest, WhenTheMastersGameDiesTheOtherPlayerStillGetsAResultAndTheStage) {
@@ -328,7 +417,13 @@ TEST_F(ArenaMatchTest, AControlPointMatchCountsTheSamePointsOnBothSidesAndPaysEa
     const std::int64_t coinsA = a.State().balanceArenaCoins, coinsB = b.State().balanceArenaCoins;
     const std::size_t itemsA = a.State().playerInventoryCollection.items.size();
     const std::size_t itemsB = b.State().playerInventoryCollection.items.size();
-    const auto points = PlayControlPoint(games, players);
+    // Both play with their automatic skills on. The master hands over, and the weaker falls to the stronger's
+    // next blow and comes back, in the new master's game too.
+    for (const Player& player : players) player.SwitchAutoPlay(true);
+    const auto points = PlayControlPoint(games, players, [&] {
+        b.TakeMaster(a);
+        a.Hero(b.OwnSlot()).playerAI->stats.health = 1;
+    });
     const int attempts = a.State().controlPointsAttempts + 1;
 
     EXPECT_EQ(points[0], points[1]);
@@ -352,7 +447,15 @@ TEST_F(ArenaMatchTest, AControlPointMatchCountsTheSamePointsOnBothSidesAndPaysEa
     EXPECT_EQ(b.State().playerInventoryCollection.items.size(), itemsB);
     EXPECT_EQ(b.State().controlPointsAttempts, attempts - 1);
     EXPECT_EQ(a.State().controlPointsAttempts, attempts - 1);
-    EXPECT_TRUE(games.RunUntil(5, [&] { return All(players, &Player::BackOnStage); }));
+    // The stage hero comes back standing, with no countdown of a fallen one.
+    bool awaited = false;
+    EXPECT_TRUE(games.RunUntil(5, [&] {
+        awaited = awaited || std::ranges::any_of(players, &Player::AwaitsStageHero);
+        return All(players, &Player::BackOnStage);
+    }));
+    games.RunUntil(1, [&] { return awaited = awaited || std::ranges::any_of(players, &Player::AwaitsStageHero); });
+    EXPECT_FALSE(awaited);
+    EXPECT_THAT(Dropped(), IsEmpty());
 }
 
 TEST_F(ArenaMatchTest, AControlPointMatchOfTwoTeamsOfThreeCompletesAndAllSixAgree) {
@@ -427,6 +530,17 @@ TEST_F(ArenaMatchTest, EveryClassesSkillAndBothPotionsReplayOnTheOtherSide) {
     // Until every hero has picked its target, which the hammer is thrown at.
     games.Run(1);
 
+    // The first hero's knowledge turns each of its critical blows into a buff of its own, which the others see.
+    const Player& buffed = players.front();
+    CharacterStats& buffedStats = buffed.Hero(buffed.OwnSlot()).playerAI->stats;
+    buffedStats.critChance = 100;
+    buffedStats.effectTriggers.push_back({.type = EffectTriggerType::OwnCritHit,
+                                          .itemEffectType = ItemEffectType::StatBuff,
+                                          .probability = 1,
+                                          .properties = {{EffectPropertyType::IncreaseAttackMultiplier, 0.1f}},
+                                          .duration = 60'000,
+                                          .effectId = "Bloodrush"});
+
     // Each taps its class's skill, with the energy for it; the last one drinks both potions.
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const PhotonPlayerSpawner& hero = players[i].Hero(players[i].OwnSlot());
@@ -443,6 +557,10 @@ TEST_F(ArenaMatchTest, EveryClassesSkillAndBothPotionsReplayOnTheOtherSide) {
         EXPECT_GE(replays.contains(skill) ? replays.at(skill) : 0, 5) << skill;
     for (const char* potion : {"HealthPotion", "EnergyPotion"})
         EXPECT_GE(replays.contains(potion) ? replays.at(potion) : 0, 5) << potion;
+    for (const Player& other : players) {
+        const PlayerAI* copy = other.Hero(buffed.OwnSlot()).playerAI.Get();
+        EXPECT_TRUE(copy && copy->stats.effects.contains("Bloodrush")) << other.index;
+    }
 }
 
 }  // namespace
