@@ -1,9 +1,7 @@
 #include "arena/connection/PhotonConnectHandler.h"
 
 #include "arena/network/PhotonNetwork.h"
-#include "core/rules/OfflineGameService.h"
 #include "core/state/GameState.h"
-#include "core/text/Blank.h"
 #include "platform/base/Log.h"
 
 namespace quellmor {
@@ -37,11 +35,8 @@ void PhotonConnectHandler::Connect(GameState& gameState) {
         Connected();
         return;
     }
-    // Others see the name that the player sees; a hero loaded from an old record may have none.
-    std::string nickname = gameState.characterName;
-    if (const OfflineGameService* rules = GetScene().Find<OfflineGameService>(); rules && Utils::IsEmpty(nickname))
-        nickname = rules->localization.GetLocalized("Ranking.Nameless");
-    client->Connect(_network->connectionSettings, nickname);
+    // A hero loaded from an old record may have no name: each reader then names it in their own language.
+    client->Connect(_network->connectionSettings, gameState.characterName);
 }
 
 void PhotonConnectHandler::Disconnect() {

@@ -1,7 +1,9 @@
 #include "arena/scenes/ArenaLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace quellmor {
 namespace {
@@ -49,6 +51,54 @@ std::vector<SlotPlace> SlotPlaces(const BattleDefinition& definition) {
         places.push_back(place);
     }
     return places;
+}
+
+std::vector<float> SpreadApart(std::span<const float> centres, std::span<const float> widths, float margin) {
+    std::vector<std::size_t> order(centres.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return centres[index]; });
+    const auto link = [&](std::size_t left, std::size_t right) {
+        return (widths[left] + widths[right]) / 2 + margin;
+    };
+    // Runs of neighbours in that order, each laid out edge to edge with its middle at the mean of its centres.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::size_t count = 1;
+        float centres = 0;
+        /// The sum of the members' distances from the first, and the distance of the last.
+        float offsets = 0;
+        float span = 0;
+        float Start() const { return (centres - offsets) / static_cast<float>(count); }
+        float End() const { return Start() + span; }
+    };
+    std::vector<Run> runs;
+    for (const std::size_t index : order) {
+        runs.push_back({.first = index, .last = index, .centres = centres[index]});
+        while (runs.size() > 1) {
+            const Run right = runs.back();
+            Run& left = runs[runs.size() - 2];
+            const float between = link(left.last, right.first);
+            if (left.End() + between <= right.Start()) break;
+            const float shift = left.span + between;
+            left.offsets += right.offsets + shift * static_cast<float>(right.count);
+            left.span = shift + right.span;
+            left.centres += right.centres;
+            left.count += right.count;
+            left.last = right.last;
+            runs.pop_back();
+        }
+    }
+    std::vector<float> spread(centres.size());
+    std::size_t next = 0;
+    for (const Run& run : runs) {
+        float at = run.Start();
+        for (std::size_t rank = 0; rank < run.count; ++rank, ++next) {
+            if (rank > 0) at += link(order[next - 1], order[next]);
+            spread[order[next]] = at;
+        }
+    }
+    return spread;
 }
 
 }  // namespace quellmor

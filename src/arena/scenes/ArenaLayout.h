@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "arena/match/BattleTypes.h"
@@ -20,5 +21,10 @@ struct SlotPlace {
 /// teams take turns: place i is on team i % teams, which spreads the strong across the sides. Two teams face
 /// each other from the left and the right, each fanned out from its front hero; more teams stand round the middle.
 std::vector<SlotPlace> SlotPlaces(const BattleDefinition& definition);
+
+/// Where badges of the given widths, wanted over the given centres, go so that at least the margin is left
+/// between any two side by side. Each run of badges that would crowd stands edge to edge, its middle at the
+/// mean of their centres, in the centres' order; the result is in the order given.
+std::vector<float> SpreadApart(std::span<const float> centres, std::span<const float> widths, float margin);
 
 }  // namespace quellmor

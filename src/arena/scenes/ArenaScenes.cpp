@@ -92,23 +92,29 @@ Node Clock(BattleRoomManager& core) {
                 ui::Label(Text::Literal("00:00"), Theme::ButtonText).Id("clock").Width(64).Into(core.timeView)));
 }
 
+/// Big figures over a busy ground: a heavy ink stroke, as the headlines have but bolder for their size.
+TextStyle CountdownText(float size, Color color) {
+    TextStyle style = Theme::Outlined(Font::Strong, size).Colored(color);
+    style.outline = size / 14;
+    return style;
+}
+
 /// Shown when every hero is ready; the countdown plays as it is shown.
 Node Countdown(BattleRoomManager& core) {
+    // The shade darkens the bright stands behind the figures, and the rays shine round it.
+    Node shade = ui::Icon("arena/countdown-shade", 300);
     Node rays = ui::Icon("ui/rays", 340).Setup<Image>([](Image& image) {
         image.color = Theme::Highlight.WithAlpha(0.45f);
     });
-    Node number = ui::Label(Text::Literal("3"), Theme::Outlined(Font::Strong, 110).Colored(Theme::Highlight))
-                      .Id("number")
-                      .Name("number");
-    Node fight =
-        ui::Label(Text::Key("ArenaMatch.Fight"), Theme::Outlined(Font::Strong, 72).Colored(Color::Rgb(0xFFFFFF)))
-            .Id("fight")
-            .Name("fight")
-            .Hidden();
-    Node face = ui::Stack({}, std::move(rays), std::move(number), std::move(fight)).Name("face");
+    Node number = ui::Label(Text::Literal("3"), CountdownText(110, Theme::Highlight)).Id("number").Name("number");
+    Node fight = ui::Label(Text::Key("ArenaMatch.Fight"), CountdownText(72, Color::Rgb(0xFFFFFF)))
+                     .Id("fight")
+                     .Name("fight")
+                     .Hidden();
+    Node face = ui::Stack({}, std::move(shade), std::move(rays), std::move(number), std::move(fight)).Name("face");
     return ui::Stack({}, std::move(face))
         .Id("countdown")
-        .At(Anchor::Centre, {0, 120})
+        .At(Anchor::Centre, {0, 200})
         .Do([&core](Object& countdown) {
             auto& animation = countdown.Add<StartMatchAnimation>();
             animation.roomManager = core;

@@ -1,5 +1,6 @@
 #include "arena/scenes/HeroBadge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,8 +10,11 @@
 #include "arena/network/PhotonNetwork.h"
 #include "arena/network/PhotonView.h"
 #include "arena/properties/PhotonUtil.h"
+#include "arena/scenes/ArenaLayout.h"
 #include "arena/scenes/TeamColors.h"
+#include "battle/fighters/BaseCharacter.h"
 #include "battle/fighters/HealthBar.h"
+#include "platform/engine/Viewport.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/Label.h"
 #include "platform/world/Sprite.h"
@@ -28,6 +32,16 @@ constexpr float MarkerOverBar = 0.52f;
 constexpr float MarkerWidth = 0.34f;
 constexpr float BobHeight = 0.06f;
 constexpr float BobPerSecond = 1.6f;
+/// The points a hero wins rise from over its name, or over its marker.
+constexpr float PointsOverBar = 0.62f;
+constexpr float PointsOverMarker = 0.36f;
+/// In world units: the least badge, as wide as a hero's bar, and what is left between two badges side by side.
+constexpr float BarWidth = 0.9f;
+constexpr float BadgeMargin = 0.16f;
+/// Heroes nearer in height than a badge is tall would have their badges cover each other.
+constexpr float BadgeRow = 0.5f;
+/// How quickly a badge slides to its place, per second.
+constexpr float ShiftRate = 8;
 
 /// The team of the local player's place, or none before the player has one.
 std::optional<std::int32_t> LocalTeam(const PhotonPlayerSpawner& hero) {
@@ -55,8 +69,9 @@ void HeroBadge::Make() {
     const std::int32_t team = hero->spawnPoint->teamId;
     const bool own = hero->IsOwn();
 
-    if (!own && LocalTeam(*hero) != team) {
-        if (auto* bar = body->GetInChildren<HealthBar>(); bar && bar->healthView) {
+    if (auto* bar = body->GetInChildren<HealthBar>()) {
+        _parts.emplace_back(bar->Owner(), bar->Owner().position);
+        if (!own && LocalTeam(*hero) != team && bar->healthView) {
             if (auto* fill = bar->healthView->Get<Sprite>()) fill->SetPicture("battle/bar-red");
         }
     }
@@ -82,20 +97,64 @@ void HeroBadge::Make() {
                                           false;
                                   }));
     // Names are the players' own words, shown as they typed them.
-    if (!nickname.empty()) tag.Find("name")->Require<Label>().SetPlainText(nickname);
+    Label& name = tag.Find("name")->Require<Label>();
+    if (!nickname.empty()) name.SetPlainText(nickname);
+    _width = std::max(BarWidth, name.Measure(NameWidth).x * WorldUnitsPerDesignUnit);
+    _parts.emplace_back(place, place.position);
+
+    if (hero->playerAI && hero->playerAI->notificationPosition) {
+        Object& points = *hero->playerAI->notificationPosition;
+        points.position = {0, barHeight + (own ? MarkerOverBar + PointsOverMarker : PointsOverBar)};
+        _parts.emplace_back(points, points.position);
+    }
 
     if (!own) return;
     Object& marker = body->AddChild("own marker");
     marker.position = {0, barHeight + MarkerOverBar};
     marker.Add<Sprite>("arena/own-marker").unit = MarkerWidth / 64;
     _ownMarker = marker;
+    _parts.emplace_back(marker, marker.position);
+}
+
+float HeroBadge::WantedShift() const {
+    const PhotonPlayerSpawner* self = Owner().GetInParents<PhotonPlayerSpawner>();
+    if (!self || !self->roomManager || !self->playerAI) return 0;
+    const Vec2 here = self->playerAI->Owner().WorldPosition();
+    // Only the heroes standing, in the order of their places, so that every game lays them out alike.
+    std::vector<float> centres;
+    std::vector<float> widths;
+    std::size_t mine = 0;
+    for (const auto& point : self->roomManager->spawnPoints) {
+        const PhotonPlayerSpawner* hero = point ? point->playerSpawner.Get() : nullptr;
+        if (!hero || !hero->playerAI || (hero != self && !hero->IsAlive())) continue;
+        const Vec2 there = hero->playerAI->Owner().WorldPosition();
+        if (std::abs(there.y - here.y) >= BadgeRow) continue;
+        const HeroBadge* badge = hero == self ? this : hero->playerAI->Owner().GetInChildren<HeroBadge>();
+        if (!badge) continue;
+        if (hero == self) mine = centres.size();
+        centres.push_back(there.x);
+        widths.push_back(badge->Width());
+    }
+    if (centres.size() < 2) return 0;
+    return SpreadApart(centres, widths, BadgeMargin)[mine] - centres[mine];
+}
+
+void HeroBadge::Shift(float deltaTime) {
+    const float wanted = WantedShift();
+    _shift += (wanted - _shift) * std::min(1.0f, ShiftRate * deltaTime);
+    for (auto& [part, alone] : _parts) {
+        if (!part) continue;
+        part->position = alone;
+        // In the world's terms, as a hero facing left is mirrored.
+        part->SetWorldPosition(part->WorldPosition() + Vec2{_shift, 0});
+    }
 }
 
 void HeroBadge::OnUpdate(float deltaTime) {
+    Shift(deltaTime);
     if (!_ownMarker) return;
     _time += deltaTime;
-    _ownMarker->position.y =
-        barHeight + MarkerOverBar + BobHeight * std::sin(_time * BobPerSecond * 2 * std::numbers::pi_v<float>);
+    _ownMarker->position.y += BobHeight * std::sin(_time * BobPerSecond * 2 * std::numbers::pi_v<float>);
 }
 
 ObjectTemplate HeroMarkerTemplate(std::int32_t teamId) {

@@ -44,9 +44,9 @@ void StartMatchAnimation::OnUpdate(float) {
     const float left = std::clamp(1 - _sincePop / PopSeconds, 0.0f, 1.0f);
     const float scale = 1 + Swell * left * left;
     face->pose.scale = {scale, scale};
-    // Fades in as it lands, and out in the last part of its step.
-    const float fadeOut = std::clamp((StepSeconds - _sincePop) / 0.2f, 0.0f, 1.0f);
-    face->pose.opacity = std::min(1 - left * 0.7f, fadeOut);
+    // Fades in quickly as it lands, so that it is hardly ever faint, and out in the last part of its step.
+    const float fadeOut = std::clamp((StepSeconds - _sincePop) / 0.15f, 0.0f, 1.0f);
+    face->pose.opacity = std::min(1 - left * 0.4f, fadeOut);
 }
 
 }  // namespace quellmor

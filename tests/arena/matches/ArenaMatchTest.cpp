@@ -345,8 +345,8 @@ TEST_F(ArenaMatchTest, WhenTheMastersGameDiesTheOtherPlayerStillGetsAResultAndTh
     const int attempts = left.State().duelAttempts;
     games.Drop(0);
 
-    const DuelArenaConfiguration& duel = left.Rules().gameConfiguration.duelConfiguration;
-    ASSERT_TRUE(games.RunUntil(duel.baseWin + 120, [&] { return left.Results().IsOpen(); }));
+    // The idle copy falls to the first blows, or the duel's 90 s run out at the latest.
+    ASSERT_TRUE(games.RunUntil(120, [&] { return left.Results().IsOpen(); }));
     EXPECT_EQ(left.State().duelAttempts, attempts - 1);
     EXPECT_TRUE(games.RunUntil(5, [&] { return left.BackOnStage(); }));
 }
