@@ -310,7 +310,11 @@ TEST_F(ArenaMatchTest, ADuelPlaysToItsEndAndBothGamesSettleTheSamePot) {
     EXPECT_THAT(*goldB, Contains(duel.lostGoldAmount).Times(1));
     EXPECT_EQ(a.State().duelAttempts, attempts - 1);
     EXPECT_EQ(b.State().duelAttempts, attempts - 1);
-    EXPECT_EQ(MatchesCompleted(), 1);
+    // The event goes out in an HTTP call of its own, which a loaded machine may take a while to answer.
+    int completed = 0;
+    EXPECT_TRUE(games.RunUntil(30, [&] { return (completed += MatchesCompleted()) >= 1; }));
+    games.Run(1);
+    EXPECT_EQ(completed + MatchesCompleted(), 1);
     EXPECT_TRUE(All(players, &Player::BackOnStage));
     EXPECT_THAT(Dropped(), IsEmpty());
 }
