@@ -86,6 +86,7 @@ private:
     void OnPlayerPropertiesUpdate(int actor);
     void SetBoostersClickable(bool clickable) const;
     void RemoveArena();
+    bool AllHeroesReady() const;
 
     OfflineGameService& _rules;
     Handle<PhotonConnectHandler> _photonConnectHandler;
