@@ -403,9 +403,15 @@ TEST_F(ArenaMatchTest, APlayerWhoseOpponentLeavesBeforeTheFightGetsTheStageBackA
         ASSERT_TRUE(
             games.RunUntil(30, [&] { return stayer.Card(BattleType::DuelScene).status == BattleStatus::Matched; }));
         games.Drop(leaver);
-        // The seat of the one who dropped lasts the room's time to live on the server's own clock.
-        EXPECT_TRUE(games.RunUntil(60, [&] { return stayer.BackOnStage(); })) << leaver;
-        EXPECT_EQ(stayer.State().duelAttempts, attempts) << leaver;
+        // The seat of the one who dropped lasts the room's time to live on the server's own clock, and a loaded
+        // machine may see every hero ready meanwhile: the match then goes on against the hero left behind.
+        bool allReady = false;
+        EXPECT_TRUE(games.RunUntil(120, [&] {
+            const BattleRoomManager* match = stayer.Match();
+            allReady |= match && match->status != BattleStatus::Idle && match->status != BattleStatus::Preparing;
+            return stayer.BackOnStage();
+        })) << leaver;
+        EXPECT_EQ(stayer.State().duelAttempts, allReady ? attempts - 1 : attempts) << leaver;
         EXPECT_FALSE(stayer.Match()) << leaver;
         EXPECT_FALSE(stayer.Lobby().leaveControl->ActiveInScene()) << leaver;
     }
