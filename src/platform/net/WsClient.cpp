@@ -32,9 +32,9 @@ constexpr auto HandshakeTime = 10s;
 constexpr auto ClosingTime = 1s;
 /// A connection that carries nothing for this long is pinged, and dropped when the ping goes unanswered as long.
 constexpr auto IdleTime = 20s;
-/// How long a close waits for the server to answer it: long enough for a loaded machine to get the close out.
-/// Quitting with the server gone does not wait for it, as no connection is open then.
-constexpr auto CloseTime = 1500ms;
+/// How long a close waits for the server to answer it: long enough for a loaded machine to get the close out,
+/// short enough that quitting with the server gone stays well under a second.
+constexpr auto CloseTime = 500ms;
 
 /// The address of the same place over HTTP, which Url knows how to take apart.
 std::optional<Url> ParseEndpoint(std::string_view endpoint) {
