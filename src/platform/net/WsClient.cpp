@@ -380,7 +380,9 @@ void WsClient::RunReceive() {
     for (;;) {
         const std::shared_ptr<Socket> socket = Current();
         if (!socket || socket->state != Socket::State::Open) {
-            if (!Pause(_readMessageInterval)) return;
+            // A close that comes before this worker has taken up a fresh connection still needs the context run
+            // for the goodbye to be said on it.
+            if (!Pause(_readMessageInterval) && !IsOpen()) return;
             continue;
         }
 

@@ -88,8 +88,13 @@ TEST_F(GameServiceConnectionTest, AfterTheServerRestartsTheGameRejoinsItsChannel
 
     server.reset();
     StartServer();
-    api->Publish(Me() + ":channel", Json::Object{{"text", "second"}});
-    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    // A message written before the game has seen the old connection break is lost with it, so the game says it
+    // again now and then until the rejoined channel carries it back.
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (frames++ % 40 == 0) api->Publish(Me() + ":channel", Json::Object{{"text", "second"}});
+        return heard.size() >= 2;
+    }));
     EXPECT_THAT(heard, ElementsAre("first", "second"));
 }
 

@@ -141,10 +141,10 @@ std::string RandomBytes(std::size_t count, unsigned seed) {
 }
 
 struct WsClientTest : testing::Test {
-    void Connect(std::string endpoint, int reconnectDelay = 100) {
+    void Connect(std::string endpoint, int reconnectDelay = 100, int readInterval = 5) {
         client.Connect({.wsEndpoint = std::move(endpoint),
                         .reconnectDelayInterval = reconnectDelay,
-                        .readMessageInterval = 5,
+                        .readMessageInterval = readInterval,
                         .authorization = [] { return std::string("TICKET-1"); }});
     }
     std::vector<std::string> Received(std::size_t count) {
@@ -190,7 +190,8 @@ TEST_F(WsClientTest, CarriesTheTicketAndDeliversWholeBinaryMessagesOnly) {
 }
 
 TEST_F(WsClientTest, CloseSaysGoodbyeWithNormalClosure) {
-    Connect(server.Endpoint());
+    // The receiver waits out its long pause while the connection opens, so the close comes before it reads.
+    Connect(server.Endpoint(), 100, 2000);
     Peer peer = server.Accept();
     ASSERT_TRUE(Eventually([&] { return client.IsOpen(); }));
     std::thread closing([&] { client.Close(); });
