@@ -10,6 +10,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/Numbers.h"
 #include "platform/json/Records.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Launching.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -202,6 +203,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"restart", Restart},
     {"start", StartAs},
     {"monkey", MonkeyAround},
+    {"autoplay", Autoplay},
     {"metrics", Metrics},
     {"zone", Zone},
     {"ads", Ads},
