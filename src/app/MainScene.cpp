@@ -186,8 +186,9 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
     Object& ground = AddMeadow(root);
     Battle battle = AddBattle(root, rules, {.enemyExtras = AddMonsterLoot});
     AddPhotonPlayer(PhotonNetwork::Instance(root.GetScene()), battle.field, state);
-    AddArenaScenes(PhotonNetwork::Instance(root.GetScene()), battle.field, ground, rules,
-                   LoadArenaContent(ContentFolder()));
+    // The arena scenes and the lobby copy what they need of it.
+    const ArenaContent arenas = LoadArenaContent(ContentFolder());
+    AddArenaScenes(PhotonNetwork::Instance(root.GetScene()), battle.field, ground, rules, arenas);
     SettingsController& settings = AddAccounts(root, rules, content, online);
     SupportScreens support = AddSupport(root, rules, online, settings);
     RewardedAdsController* ads = AddAdvertisements(root, rules, online, settings, battle.death);
@@ -288,7 +289,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                          .stage = 5,
                          .window = &ranking,
                          .open = [&ranking] { ranking.OpenAtOption(0); }});
-    BattlesController& arena = AddArenaLobby(root, rules, battle);
+    BattlesController& arena = AddArenaLobby(root, rules, battle, arenas);
     menu.left.push_back({.id = "arena",
                          .icon = "icons/arena",
                          .captionKey = "Arena.Menu",

@@ -1,18 +1,12 @@
 #include <algorithm>
 #include <chrono>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/websocket/stream.hpp>
 #include <fmt/core.h>
 
 #include "BenchServer.h"
@@ -26,14 +20,11 @@ namespace quellmor {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
 using Clock = std::chrono::steady_clock;
 using namespace bench;
 using namespace std::chrono_literals;
 
 constexpr int PlayersPerRoom = 2;
-constexpr int ConnectingAtOnce = 200;
 constexpr auto StreamInterval = 100ms;
 constexpr auto CallInterval = 333ms;
 constexpr auto HitInterval = 1000ms;
@@ -45,47 +36,27 @@ constexpr const char* Calls[] = {"AutoMoveRpc", "StandRpc", "AutoAttackRpc"};
 
 struct Arena;
 
-/// One player's connection to the room service, which reads for as long as it lives.
-struct Hero : std::enable_shared_from_this<Hero> {
+/// One player's connection to the room service, which says hello as it opens.
+struct Hero : BenchSocket {
     Hero(Arena& arena, int index);
 
-    void Start(std::uint16_t port);
-    void Send(Json message) {
-        outgoing.push_back(message.Text());
-        if (outgoing.size() == 1) Write();
-    }
-    void Write() {
-        socket.async_write(asio::buffer(outgoing.front()),
-                           [self = shared_from_this()](beast::error_code fault, std::size_t) {
-                               if (fault) return;
-                               self->outgoing.pop_front();
-                               if (!self->outgoing.empty()) self->Write();
-                           });
-    }
-    void Read();
-    void OnMessage(const Json& message);
+    void OnOpen() override;
+    void OnMessage(const Json& message) override;
     /// Sends whatever of the fight is due.
     void Fight(Clock::time_point now);
     int Avatar() const { return actor * 1000 + 1; }
 
-    websocket::stream<beast::tcp_stream> socket;
-    beast::flat_buffer buffer;
-    std::deque<std::string> outgoing;
     Arena& arena;
-    const int index;
     int actor = 0;
     int master = 0;
     int calls = 0;
     Clock::time_point nextStream, nextCall, nextHit;
 };
 
-struct Arena {
-    asio::io_context io;
+struct Arena : BenchCrowd {
     Clock::time_point start = Clock::now();
     std::vector<std::shared_ptr<Hero>> heroes;
     int welcomed = 0;
-    int joined = 0;
-    int failed = 0;
     int spawns = 0;
     bool measuring = false;
     std::int64_t sent = 0;
@@ -96,52 +67,21 @@ struct Arena {
     std::int64_t Stamp() const {
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
     }
-
-    template <class Condition>
-    bool RunUntil(Condition done, std::chrono::seconds patience = 120s) {
-        const auto deadline = Clock::now() + patience;
-        while (!done() && Clock::now() < deadline) io.run_for(5ms);
-        return done();
-    }
 };
 
 Json Value(std::string_view kind, Json value) {
     return Json::Object{{std::string(kind), std::move(value)}};
 }
 
-Json Message(std::string_view op, Json::Object fields) {
+std::string Message(std::string_view op, Json::Object fields) {
     fields.insert(fields.begin(), {"op", op});
-    return fields;
+    return Json(std::move(fields)).Text();
 }
 
-Hero::Hero(Arena& arena, int index) : socket(arena.io), arena(arena), index(index) {}
+Hero::Hero(Arena& arena, int index) : BenchSocket(arena, index), arena(arena) {}
 
-void Hero::Start(std::uint16_t port) {
-    beast::get_lowest_layer(socket).async_connect(
-        {asio::ip::make_address("127.0.0.1"), port}, [self = shared_from_this()](beast::error_code fault) {
-            if (fault) return void(++self->arena.failed);
-            beast::get_lowest_layer(self->socket).socket().set_option(asio::ip::tcp::no_delay(true));
-            self->socket.set_option(
-                websocket::stream_base::decorator([ticket = Ticket(self->index)](websocket::request_type& request) {
-                    request.set("X-Authorization", ticket);
-                }));
-            self->socket.binary(true);
-            self->socket.async_handshake("127.0.0.1", "/socket/rooms", [self](beast::error_code fault) {
-                if (fault) return void(++self->arena.failed);
-                self->Send(Message("hello", {{"nickname", "Hero" + std::to_string(self->index)}}));
-                self->Read();
-            });
-        });
-}
-
-void Hero::Read() {
-    socket.async_read(buffer, [self = shared_from_this()](beast::error_code fault, std::size_t) {
-        if (fault) return;
-        const Json message = Json::Parse(beast::buffers_to_string(self->buffer.data()));
-        self->buffer.clear();
-        self->OnMessage(message);
-        self->Read();
-    });
+void Hero::OnOpen() {
+    Send(Message("hello", {{"nickname", "Hero" + std::to_string(index)}}));
 }
 
 void Hero::OnMessage(const Json& message) {
@@ -223,15 +163,11 @@ void RoomsFight(benchmark::State& state) {
     const ServerProcess server(folder.Path());
 
     Arena arena;
-    int started = 0;
-    const auto startMore = [&] {
-        while (started < size && started - arena.joined - arena.failed < ConnectingAtOnce) {
-            arena.heroes.push_back(std::make_shared<Hero>(arena, started++));
-            arena.heroes.back()->Start(server.port);
-        }
-        return arena.joined + arena.failed == size;
-    };
-    if (!arena.RunUntil(startMore) || arena.failed > 0)
+    const bool joined = arena.ConnectAll(size, [&](int index) {
+        arena.heroes.push_back(std::make_shared<Hero>(arena, index));
+        arena.heroes.back()->Start(server.port, "/socket/rooms");
+    });
+    if (!joined)
         return state.SkipWithError(fmt::format("{} of {} heroes found no room", size - arena.joined, size).c_str());
 
     for (const auto& hero : arena.heroes) {
@@ -269,7 +205,7 @@ void RoomsFight(benchmark::State& state) {
             }
             for (const auto& hero : arena.heroes) hero->Fight(now);
             ticker.expires_after(Tick);
-            ticker.async_wait([&](beast::error_code fault) {
+            ticker.async_wait([&](boost::system::error_code fault) {
                 if (!fault) tick();
             });
         };

@@ -40,11 +40,11 @@ void PhotonRoomsHandler::OnCreate() {
         onLeftRoom.Raise();
     });
     client->onPlayerEnteredRoom.Add(*this, [this, client](const RoomPlayer& player) {
-        Log::Info("[Multiplayer] OnPlayerEnteredRoom NickName={}", player.nickname);
+        Log::Info("[Multiplayer] OnPlayerEnteredRoom NickName={}", NicknameInLog(player.nickname));
         if (const Room* room = client->CurrentRoom()) onPlayerEnteredRoom.Raise(*room, player);
     });
     client->onPlayerLeftRoom.Add(*this, [this, client](const RoomPlayer& player) {
-        Log::Info("[Multiplayer] OnPlayerLeftRoom NickName={}", player.nickname);
+        Log::Info("[Multiplayer] OnPlayerLeftRoom NickName={}", NicknameInLog(player.nickname));
         if (const Room* room = client->CurrentRoom()) onPlayerLeftRoom.Raise(*room, player);
     });
 }

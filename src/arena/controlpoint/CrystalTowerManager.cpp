@@ -12,6 +12,7 @@
 #include "arena/network/PhotonNetwork.h"
 #include "arena/properties/PhotonUtil.h"
 #include "arena/results/BattleRewardsController.h"
+#include "arena/scenes/HeroBadge.h"
 #include "arena/scenes/Payload.h"
 #include "battle/actions/AttackActionRunner.h"
 #include "battle/actions/AutoMoveAction.h"
@@ -23,20 +24,39 @@
 #include "platform/base/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/text/Label.h"
+#include "presentation/motion/ScaleMotions.h"
 #include "presentation/tween/Shortcuts.h"
 
 namespace quellmor {
 
+void PlayerRespawnView::OnCreate() {
+    if (scaleDownComponent) scaleDownComponent->onComplete.Add(*this, &PlayerRespawnView::Closed);
+}
+
 void PlayerRespawnView::Show(float fill) {
-    if (scaleDownComponent) scaleDownComponent->SetActive(false);
+    _closing = false;
+    if (scaleDownComponent) scaleDownComponent->SetEnabled(false);
     canvas->scale = {1, 1};
     canvas->SetActive(true);
     fillImage->fillAmount = fill;
 }
 
 void PlayerRespawnView::Hide() {
-    if (scaleDownComponent) scaleDownComponent->SetActive(true);
-    canvas->SetActive(false);
+    if (!scaleDownComponent || !canvas->ActiveInScene()) {
+        canvas->SetActive(false);
+        return;
+    }
+    _closing = true;
+    scaleDownComponent->SetEnabled(true);
+}
+
+// A view shown again while it closed stays, at its full size.
+void PlayerRespawnView::Closed() {
+    if (_closing) {
+        canvas->SetActive(false);
+    } else {
+        canvas->scale = {1, 1};
+    }
 }
 
 std::int32_t CrystalTowerManager::IncomeShare(float incomePerSecond, int heroes) {
@@ -321,10 +341,16 @@ Routine CrystalTowerManager::ScoreUpdates(std::int32_t viewId) {
 void CrystalTowerManager::PublishScoreNotifications(const ScoreData& data) {
     PhotonPlayerSpawner* spawner = SpawnerOf(data.playerViewId);
     if (!spawner) return;
-    if (spawner->IsAlive() && notificationsPool && spawner->playerAI->notificationPosition) {
-        const TextNotification& text = notificationsPool->Get();
-        text.Owner().SetWorldPosition(spawner->playerAI->notificationPosition->WorldPosition());
-        text.Show(fmt::format("+{}", data.score));
+    if (spawner->IsAlive() && notificationsPool) {
+        // Beside the hero's badge, clear of the figures of the blows that it takes.
+        const HeroBadge* badge = spawner->playerAI->Owner().GetInChildren<HeroBadge>();
+        const Object* place =
+            badge && badge->Points() ? badge->Points() : spawner->playerAI->notificationPosition.Get();
+        if (place) {
+            const TextNotification& text = notificationsPool->Get();
+            text.Owner().SetWorldPosition(place->WorldPosition());
+            text.Show(fmt::format("+{}", data.score));
+        }
     }
     const std::int32_t index = spawner->spawnPoint->index;
     if (index >= 0 && index < static_cast<std::int32_t>(playerCrystalDataList.size())) {

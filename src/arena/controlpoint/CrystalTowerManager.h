@@ -25,6 +25,7 @@ class Image;
 class OfflineGameService;
 class PhotonPlayerSpawner;
 class PhotonView;
+class Scale;
 
 /// A killed hero's countdown to its return, over its place in the score board.
 class PlayerRespawnView final : public Component {
@@ -32,11 +33,19 @@ public:
     Handle<Object> canvas;
     /// Fills clockwise as the respawn comes near.
     Handle<Image> fillImage;
-    /// Plays the view's closing when it is enabled.
-    Handle<Object> scaleDownComponent;
+    /// Plays the view's closing when it is enabled; the view goes when it is complete.
+    Handle<Scale> scaleDownComponent;
 
     void Show(float fill);
+    /// Plays the closing; a view that has none, or is out of sight, goes at once.
     void Hide();
+
+    void OnCreate() override;
+
+private:
+    void Closed();
+
+    bool _closing = false;
 };
 
 /// One place's entry in the score board.

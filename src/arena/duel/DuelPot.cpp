@@ -6,6 +6,7 @@
 #include "core/util/Collections.h"
 #include "core/util/Rounding.h"
 #include "platform/base/Log.h"
+#include "platform/rooms/RoomClient.h"
 
 namespace quellmor {
 
@@ -14,12 +15,13 @@ DuelPotResult SharePot(const std::vector<DuelPotPlayer>& players, const DuelAren
     std::map<std::int32_t, float> teamPots;
     std::vector<ScoreEntry<const DuelPotPlayer*>> entries;
     for (const DuelPotPlayer& player : players) {
+        const std::string_view name = NicknameInLog(player.nickname);
         const float score = player.arenaScore;
-        Log::Info("[Multiplayer] {} arenaScore={}", player.nickname, score);
+        Log::Info("[Multiplayer] {} arenaScore={}", name, score);
         float contribution = score * configuration.potContribution;
-        Log::Info("[Multiplayer] {} potContribution={}", player.nickname, contribution);
+        Log::Info("[Multiplayer] {} potContribution={}", name, contribution);
         contribution = std::min(std::max(contribution, 0.0f), configuration.baseWin);
-        Log::Info("[Multiplayer] {} potContributionNormalized={}", player.nickname, contribution);
+        Log::Info("[Multiplayer] {} potContributionNormalized={}", name, contribution);
         totalPot += contribution;
         Log::Info("[Multiplayer] totalPot={}", totalPot);
         float& teamPot = teamPots[player.teamId];
@@ -35,19 +37,20 @@ DuelPotResult SharePot(const std::vector<DuelPotPlayer>& players, const DuelAren
     DuelPotResult result;
     for (const auto& entry : entries) {
         const DuelPotPlayer& player = *entry.value;
+        const std::string_view name = NicknameInLog(player.nickname);
         const float contribution = entry.potContribution;
         const float teamPot = teamPots[player.teamId];
         const float share = contribution > 0 && teamPot > 0 ? contribution / teamPot : 0;
         const float multiplier = entry.winner ? configuration.winnerMultiplier : configuration.lostMultiplier;
-        Log::Info("[Multiplayer] {} potMultiplier={}", player.nickname, multiplier);
+        Log::Info("[Multiplayer] {} potMultiplier={}", name, multiplier);
         float playerScore = Utils::Round(share * (totalPot * multiplier));
-        Log::Info("[Multiplayer] {} playerScore={}", player.nickname, playerScore);
+        Log::Info("[Multiplayer] {} playerScore={}", name, playerScore);
         playerScore -= contribution;
-        Log::Info("[Multiplayer] {} playerScore={}", player.nickname, playerScore);
+        Log::Info("[Multiplayer] {} playerScore={}", name, playerScore);
         if (entry.winner) {
             playerScore += configuration.baseWin;
             result.winners.push_back(entry.playFabId);
-            Log::Info("[Multiplayer] {} is winner playerScore={}", player.nickname, playerScore);
+            Log::Info("[Multiplayer] {} is winner playerScore={}", name, playerScore);
         }
         result.updateData.push_back(
             {.playFabId = entry.playFabId,

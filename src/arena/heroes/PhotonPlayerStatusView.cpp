@@ -19,8 +19,9 @@ RoomValue PhotonPlayerStatusView::WriteStream() {
     return static_cast<std::int32_t>(copy ? copy->stats.status : AliveStatus::Dead);
 }
 
-// The owner decides whether its hero lives, with one exception: a copy that has already taken its death blow
-// here is not raised by a tick sent before the owner took it.
+// The owner decides whether its hero lives, with two exceptions, as each game brings a fallen hero back on its own
+// clock: a copy that has already taken its death blow here is not raised by a tick sent before the owner took it,
+// and a copy made here before the owner made its own is not felled by a tick that still tells of the fallen one.
 void PhotonPlayerStatusView::ReadStream(const RoomValue& data) {
     PlayerAI* copy = Spawner().playerAI.Get();
     if (!copy) return;
@@ -29,6 +30,8 @@ void PhotonPlayerStatusView::ReadStream(const RoomValue& data) {
         return;
     }
     const auto status = static_cast<AliveStatus>(data.As<std::int32_t>());
+    if (status == AliveStatus::Alive && copy->stats.health > 0) _toldAlive = *copy;
+    if (status == AliveStatus::Dead && _toldAlive.Get() != copy) return;
     if (status == copy->stats.status) return;
     if (status == AliveStatus::Alive && copy->stats.health <= 0) return;
     copy->stats.status = status;

@@ -12,15 +12,25 @@ void SetArgs(const Handle<LocalizedText>& view, TextArguments arguments) {
     if (view) view->SetArgs(std::move(arguments));
 }
 
-/// A slide ignores requests while it moves, and a room can fill before the panel has finished sliding in: then
-/// the slide is stopped where it is, and jumps to where it is asked to be.
+void ClearWorldTexts(Scene& scene) {
+    if (const auto* texts = scene.Find<NotificationController>()) texts->ClearWorldTexts();
+}
+
+/// Stops the slide where it is, and puts it where it is asked to be at once.
+void Jump(const Handle<SlideComponent>& slide, bool on) {
+    if (!slide) return;
+    slide->ClearAll();
+    slide->transitionStatus = TransitionStatus::Idle;
+    slide->ToggleInstantly(on);
+}
+
+/// A slide ignores requests while it moves, and a search can end before the panel has finished sliding in: then
+/// it jumps.
 void Slide(const Handle<SlideComponent>& slide, bool on, GameAnimation::Action done = {}) {
     if (!slide) return;
     if (slide->transitionStatus == TransitionStatus::Idle && slide->isOn != on)
         return slide->Toggle(on, std::move(done));
-    slide->ClearAll();
-    slide->transitionStatus = TransitionStatus::Idle;
-    slide->ToggleInstantly(on);
+    Jump(slide, on);
     if (done) done();
 }
 
@@ -59,8 +69,10 @@ void BattleMatchingInfoController::Matched() {
     Log::Info("[Multiplayer] Matched");
     if (selectedBattleItem) selectedBattleItem->status = BattleStatus::Matched;
     onMatched.Raise();
-    Slide(ownPanel, false, TiedTo(*this, [this] { HidePanel(); }));
-    Slide(uiElements, false);
+    // The arena can come in the next frame: the search and the main screen go at once, not over it.
+    Jump(ownPanel, false);
+    HidePanel();
+    Jump(uiElements, false);
     for (const Handle<TeamContext>& team : stageTeams) {
         if (team) team->DestroyMembers();
     }
@@ -68,8 +80,15 @@ void BattleMatchingInfoController::Matched() {
         _stageType = levelController->runningStageType;
         levelController->DestroyCurrentStage();
     }
-    // The stage's last damage numbers would float over the arena.
-    if (const auto* texts = GetScene().Find<NotificationController>()) texts->ClearWorldTexts();
+    StartRoutine(ClearStageTexts());
+}
+
+// The stage's last damage numbers would float over the arena, and so would those of the blows that land before its
+// fighters are gone at the end of this frame.
+Routine BattleMatchingInfoController::ClearStageTexts() {
+    ClearWorldTexts(GetScene());
+    co_await NextFrame;
+    ClearWorldTexts(GetScene());
 }
 
 void BattleMatchingInfoController::CancelMatching() {

@@ -42,6 +42,7 @@ public:
 
 private:
     Routine AwaitTime();
+    Routine ClearStageTexts();
     /// Once it has slid out.
     void HidePanel() const;
 

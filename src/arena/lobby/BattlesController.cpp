@@ -12,6 +12,7 @@
 #include "economy/speedup/GameplaySpeedupController.h"
 #include "platform/accounts/PlayFab.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "presentation/gates/RequireStageController.h"
 
 namespace quellmor {
@@ -195,7 +196,9 @@ void BattlesController::OnPlayerLeftRoom(const Room& room, const RoomPlayer&) {
 
 void BattlesController::RoomFilled(const Room&) {
     if (_selectedBattleItem->status != BattleStatus::Matching) return;
+    // Without its closing fade, which would play over the arena.
     Close();
+    Disable();
     if (speedupController) speedupController->Suspend();
     matchingInfoController->Matched();
     if (leaveControl) leaveControl->SetActive(true);
@@ -275,13 +278,25 @@ void BattlesController::BattleCompleted() {
     SetPlayButtonsInteractable(true);
     _selectedBattleItem = {};
     _arenaSeen = false;
+    _completedAt.reset();
     if (leaveControl) leaveControl->SetActive(false);
     if (speedupController) speedupController->TryEnableGameplaySpeedup();
 }
 
 void BattlesController::OnUpdate(float) {
-    if (!leaveControl || !leaveControl->Active()) return;
+    if (!_selectedBattleItem) return;
     const BattleRoomManager* match = GetScene().Find<BattleRoomManager>();
+    if (match && match->status == BattleStatus::Completed) {
+        const double now = GetEngine().time.real;
+        if (!_completedAt) _completedAt = now;
+        if (now - *_completedAt >= resultWaitLimit) {
+            Log::Warning("[Multiplayer] The match ended {} s ago and its result never came: leaving it",
+                         resultWaitLimit);
+            LeaveMatch();
+            return;
+        }
+    }
+    if (!leaveControl || !leaveControl->Active()) return;
     if (match && (match->status == BattleStatus::Ready || match->status == BattleStatus::Completed)) {
         leaveControl->SetActive(false);
     } else if (match) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "arena/connection/PhotonConnectHandler.h"
@@ -38,6 +39,9 @@ public:
     /// Shown from the moment the room is full until the fight starts, so that a match that never starts can be
     /// left.
     Handle<Object> leaveControl;
+    /// A match that has ended but whose result has not come in this long, in real seconds, is left as it is: the
+    /// stage battle comes back and no attempt is spent.
+    double resultWaitLimit = 20;
 
     /// The card being played, or none.
     const Handle<BattlePreviewItem>& SelectedBattleItem() const { return _selectedBattleItem; }
@@ -69,7 +73,7 @@ public:
     void BattleCompleted();
 
     void OnCreate() override;
-    /// Takes the way out away once the fight has started.
+    /// Takes the way out away once the fight has started, and leaves an ended match whose result never comes.
     void OnUpdate(float deltaTime) override;
 
 private:
@@ -97,6 +101,8 @@ private:
     bool _sceneStarted = false;
     /// This match's arena has been here, so that its going before the fight ends the match.
     bool _arenaSeen = false;
+    /// When, in real time, this match was first seen ended without its result.
+    std::optional<double> _completedAt;
 };
 
 }  // namespace quellmor

@@ -1,12 +1,15 @@
 #include "arena/lobby/LobbyScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "arena/currency/CurrencyViews.h"
 #include "arena/match/ArenaContent.h"
 #include "arena/results/BattleRewardsScreen.h"
 #include "economy/boosters/BoosterController.h"
 #include "economy/online/OnlineRewardsController.h"
 #include "economy/speedup/GameplaySpeedupController.h"
-#include "platform/base/Files.h"
+#include "platform/engine/Engine.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/popup/PopupScreen.h"
 #include "progression/soul/SoulCharacter.h"
@@ -20,6 +23,9 @@ constexpr float CardArtSize = 84;
 constexpr float CardButtonWidth = 118;
 /// Over the foot of the field, clear of the stage's banner and of the skill bar, where the panel of a search rests.
 constexpr float MatchingBottom = 234;
+constexpr int MatchingOrder = Theme::Order::Hud + 4;
+/// How fast the panel of a search follows the lobby's window, as a share of the way each second.
+constexpr float MatchingGlide = 14;
 constexpr float SlideSeconds = 0.3f;
 /// Far enough for anything at an edge to be out of sight.
 constexpr float OutOfSight = 320;
@@ -125,10 +131,42 @@ Node MatchingPanel(BattleMatchingInfoController& matching, BattlesController& lo
                      .Background("ui/panel")
                      .At(Anchor::Bottom, {0, MatchingBottom})
                      .Pointer(PointerMode::Block);
-    return ui::Screen(Theme::Order::Hud + 4,
-                      ui::Stack({}, std::move(panel)).Id("matching").Pointer(PointerMode::Ignore))
+    return ui::Screen(MatchingOrder, ui::Stack({}, std::move(panel)).Id("matching").Pointer(PointerMode::Ignore))
         .Pointer(PointerMode::Ignore);
 }
+
+/// While the lobby shows, the panel of a search is drawn over it, under its window where the window reaches down
+/// to the panel's place: the lobby's shade and frame never cover what was found or the way to cancel. Other
+/// windows still open over both.
+class MatchingOverLobby final : public Component {
+public:
+    Handle<Canvas> lobby;
+    Handle<Object> window;
+    Handle<Widget> panel;
+
+    void OnLateUpdate(float) override {
+        const bool over = lobby->Enabled();
+        Owner().Require<Canvas>().order = over ? lobby->order.value_or(Theme::Order::Popup) + 1 : MatchingOrder;
+        const float bottom = over ? std::min(MatchingBottom, UnderWindow()) : MatchingBottom;
+        const float at = panel->GetPlacement().offset.y;
+        if (at == bottom) return;
+        const float step = (bottom - at) * std::min(1.0f, MatchingGlide * GetEngine().time.realDelta);
+        // The panel moves only while it shows, and otherwise waits where it is wanted.
+        panel->EditPlacement().offset.y =
+            panel->Owner().ActiveInScene() && std::abs(bottom - at) > 0.5f ? at + step : bottom;
+    }
+
+private:
+    /// The highest the panel's foot may be, over the foot of the screen, for its top to stay a gap under the
+    /// window. The window's own motion as it opens is left out.
+    float UnderWindow() const {
+        const Object& area = *panel->Owner().Parent();
+        const Vec2 centre = area.WorldMatrix().Inverse() * window->WorldPosition();
+        const float windowFoot = centre.y - window->Require<Widget>().Size().y / 2;
+        const float areaFoot = -area.Require<Widget>().Size().y / 2;
+        return windowFoot - areaFoot - Theme::Gap - panel->Size().y;
+    }
+};
 
 /// Over the arena until its fight starts: an opponent who never becomes ready must not keep the player there.
 Node LeaveControl(BattlesController& lobby) {
@@ -212,7 +250,7 @@ BattlesController& AddArenaLobbyScreens(Object& parent, OfflineGameService& rule
         lobby.previewItems.emplace_back(card);
     }
 
-    object.Spawn(ui::Popup(lobby, "arena", Text::Key("Arena.Title"), Lobby(lobby, cards)));
+    Object& lobbyScreen = object.Spawn(ui::Popup(lobby, "arena", Text::Key("Arena.Title"), Lobby(lobby, cards)));
     for (const Handle<BattlePreviewItem>& card : lobby.previewItems) {
         card->cancelButton->onClick.Add(lobby, &BattlesController::CancelMatching);
     }
@@ -234,13 +272,18 @@ BattlesController& AddArenaLobbyScreens(Object& parent, OfflineGameService& rule
     slide.items.push_back(SlideItem(panel, {0, -OutOfSight}));
     matching.ownPanel = slide;
     panel.SetActive(false);
+    auto& overLobby = screen.Add<MatchingOverLobby>();
+    overLobby.lobby = lobby.canvas;
+    overLobby.window = *lobbyScreen.Find("window");
+    overLobby.panel = panel.Require<Widget>();
 
     lobby.leaveControl = object.Spawn(LeaveControl(lobby));
     return lobby;
 }
 
-BattlesController& AddArenaLobby(Object& parent, OfflineGameService& rules, const Battle& battle) {
-    BattlesController& lobby = AddArenaLobbyScreens(parent, rules, LoadArenaContent(ContentFolder()));
+BattlesController& AddArenaLobby(Object& parent, OfflineGameService& rules, const Battle& battle,
+                                 const ArenaContent& arenas) {
+    BattlesController& lobby = AddArenaLobbyScreens(parent, rules, arenas);
     BattleMatchingInfoController& matching = *lobby.matchingInfoController;
     matching.levelController = battle.levels;
     matching.playerController = battle.heroes;

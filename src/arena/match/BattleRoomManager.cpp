@@ -94,7 +94,8 @@ void BattleRoomManager::OnCreate() {
     GetEngine().onQuit.Add(*this, &BattleRoomManager::OnQuit);
     if (_network && _network->client) {
         _network->client->onPlayerLeftRoom.Add(*this, [](const RoomPlayer& player) {
-            Log::Info("[Multiplayer] BattleRoomManager OnPlayerLeftRoom NickName={}", player.nickname);
+            Log::Info("[Multiplayer] BattleRoomManager OnPlayerLeftRoom NickName={}",
+                      NicknameInLog(player.nickname));
         });
     }
 
@@ -216,10 +217,10 @@ void BattleRoomManager::HandleMasterDisconnect(PhotonNetwork& network) {
     Utils::Sort(players, [](const Candidate& a, const Candidate& b) { return a.fps > b.fps && a.ping < b.ping; });
     std::string sorted;
     for (const Candidate& player : players)
-        sorted += fmt::format("[{}, fps={} ping={}]", player.nickname, player.fps, player.ping);
+        sorted += fmt::format("[{}, fps={} ping={}]", NicknameInLog(player.nickname), player.fps, player.ping);
     Log::Info("[Multiplayer] Players sorted: {}", sorted);
     if (players.empty()) return;
-    Log::Info("[Multiplayer] Transfer Master to {}", players.front().nickname);
+    Log::Info("[Multiplayer] Transfer Master to {}", NicknameInLog(players.front().nickname));
     if (network.IsMasterClient() && players.front().actor != network.LocalActor())
         network.client->SetMasterClient(players.front().actor);
 }

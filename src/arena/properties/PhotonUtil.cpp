@@ -168,7 +168,8 @@ void PhotonUtil::SetSpawnPointIndex(RoomClient& client, int actor, std::int32_t 
     const Room* room = client.CurrentRoom();
     const RoomPlayer* player = room ? room->Find(actor) : nullptr;
     Log::Info("[Multiplayer] SetSpawnPointIndex NickName={} customPropertiesSize={} spawnPoint={}",
-              player ? player->nickname : std::string(), player ? player->properties.size() : 0, spawnPoint);
+              NicknameInLog(player ? player->nickname : std::string_view()), player ? player->properties.size() : 0,
+              spawnPoint);
     Write(client, actor, {{SpawnPointIndexKey, spawnPoint}});
 }
 

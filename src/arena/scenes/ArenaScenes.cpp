@@ -1,6 +1,7 @@
 #include "arena/scenes/ArenaScenes.h"
 
 #include <span>
+#include <utility>
 
 #include "arena/controlpoint/CrystalArea.h"
 #include "arena/controlpoint/CrystalTowerManager.h"
@@ -13,17 +14,21 @@
 #include "arena/scenes/HeroBadge.h"
 #include "arena/scenes/StartMatchAnimation.h"
 #include "arena/scenes/TeamColors.h"
+#include "battle/hud/SkillController.h"
 #include "core/rules/OfflineGameService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/layout/Widget.h"
 #include "platform/ui/text/Label.h"
 #include "platform/world/Animator.h"
 #include "platform/world/SortingGroup.h"
 #include "platform/world/Sprite.h"
 #include "presentation/kit/Basics.h"
 #include "presentation/kit/Theme.h"
+#include "presentation/motion/ScaleMotions.h"
 #include "presentation/notifications/NotificationScreen.h"
 #include "presentation/tween/GameAnimator.h"
+#include "presentation/tween/Shortcuts.h"
 #include "presentation/views/SortingGroupController.h"
 
 namespace quellmor {
@@ -40,9 +45,13 @@ constexpr Vec2 Middle{0, -1.3f};
 constexpr Vec2 WalkableSize{5.2f, 1.5f};
 /// The layer of the walkable ground, which only tap-to-move looks at.
 constexpr int GroundLayer = 8;
+/// The half-axes of the crystal's area, which its platform and glow are drawn to: their pictures share one
+/// canvas, with the platform's rim and the glow's dashed ring on the ellipse of `RimInPicture`.
 constexpr Vec2 CrystalRadii{0.95f, 0.36f};
+constexpr Vec2 RimInPicture{2.48f, 0.88f};
+constexpr std::pair<const char*, const char*> CrystalGround[] = {{"crystal platform", "arena/crystal-platform"},
+                                                                 {"crystal area", "arena/crystal-area"}};
 constexpr float CrystalScale = 0.5f;
-constexpr Vec2 AreaPicture{5.12f, 1.92f};
 constexpr FloatRange FieldDepth{-2.0f, -0.6f};
 
 /// Hides the stage's ground while the arena's own is up, as the personal boss's lair does.
@@ -58,6 +67,25 @@ public:
     }
 };
 
+/// Lowers the stage's skill bar into the place of the main menu, which is away while the arena is up, so that no
+/// empty band is left under the bar.
+class LoweredSkillBar final : public Component {
+public:
+    Handle<Widget> skillBar;
+
+    void OnEnable() override {
+        if (!skillBar) return;
+        _raised = skillBar->GetPlacement().offset;
+        skillBar->EditPlacement().offset = {};
+    }
+    void OnDisable() override {
+        if (skillBar) skillBar->EditPlacement().offset = _raised;
+    }
+
+private:
+    Vec2 _raised;
+};
+
 struct ArenaSetup {
     BattleDefinition definition;
     std::int64_t matchMaxTime = 0;
@@ -69,6 +97,8 @@ Object& AddGround(Object& scene, std::span<const char* const> layers, Object& st
     ground.Add<SortingGroup>(GroundOrder);
     for (const char* layer : layers) ground.AddChild().Add<Sprite>(layer);
     scene.Add<ArenaGround>().stageGround = stageGround;
+    if (const auto* skills = scene.GetScene().Find<SkillController>())
+        scene.Add<LoweredSkillBar>().skillBar = skills->Owner().Require<Widget>();
     return ground;
 }
 
@@ -156,14 +186,28 @@ Node TeamScore(CrystalTowerManager& tower, std::int32_t team) {
         .Id("team-" + std::to_string(team));
 }
 
-Node PlayerRow(CrystalTowerManager& tower, std::int32_t index, std::int32_t team) {
-    PlayerCrystalData& entry = tower.playerCrystalDataList[index];
-    Node respawn = ui::Dial("icons/skull", 32, entry.respawnFill).Id("respawn").Hidden().Do([&entry](Object& dial) {
+/// A fallen hero's countdown, which shrinks away as the hero comes back.
+Node RespawnDial(CrystalTowerManager& tower, PlayerCrystalData& entry) {
+    return ui::Dial("icons/skull", 32, entry.respawnFill).Id("respawn").Hidden().Do([&tower, &entry](Object& dial) {
+        auto& closing = dial.Add<Scale>();
+        closing.from = {1, 1};
+        closing.to = {0, 0};
+        closing.duration = Utils::QuickMotion;
+        closing.playOnEnable = true;
+        closing.disableOnComplete = true;
+        closing.gameAnimator = tower.gameAnimator;
+        closing.SetEnabled(false);
         auto& view = dial.Add<PlayerRespawnView>();
         view.canvas = dial;
         view.fillImage = entry.respawnFill;
+        view.scaleDownComponent = closing;
         entry.playerRespawnView = view;
     });
+}
+
+Node PlayerRow(CrystalTowerManager& tower, std::int32_t index, std::int32_t team) {
+    PlayerCrystalData& entry = tower.playerCrystalDataList[index];
+    Node respawn = RespawnDial(tower, entry);
     return ui::Row({.gap = 4}, std::move(respawn),
                    ui::Label(Text::Literal(""), Theme::TinyLabel.Colored(ArenaTeamColor(team)))
                        .Width(96)
@@ -208,10 +252,12 @@ ObjectTemplate CrystalMarker() {
 }
 
 void AddCrystal(Object& scene, Object& ground, CrystalTowerManager& tower) {
-    Object& area = ground.AddChild("crystal area");
-    area.position = Middle;
-    area.scale = {CrystalRadii.x * 2 / AreaPicture.x, CrystalRadii.y * 2 / AreaPicture.y};
-    area.Add<Sprite>("arena/crystal-area");
+    for (const auto& [name, picture] : CrystalGround) {
+        Object& layer = ground.AddChild(name);
+        layer.position = Middle;
+        layer.scale = {CrystalRadii.x / RimInPicture.x, CrystalRadii.y / RimInPicture.y};
+        layer.Add<Sprite>(picture);
+    }
     auto& volume = scene.AddChild("crystal trigger").Add<CrystalArea>();
     volume.Owner().position = Middle;
     volume.radii = CrystalRadii;

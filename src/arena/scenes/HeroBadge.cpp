@@ -32,9 +32,14 @@ constexpr float MarkerOverBar = 0.52f;
 constexpr float MarkerWidth = 0.34f;
 constexpr float BobHeight = 0.06f;
 constexpr float BobPerSecond = 1.6f;
-/// The points a hero wins rise from over its name, or over its marker.
-constexpr float PointsOverBar = 0.62f;
-constexpr float PointsOverMarker = 0.36f;
+/// The figures of the blows a hero takes rise from over its name, or over its marker.
+constexpr float FiguresOverBar = 0.62f;
+constexpr float FiguresOverMarker = 0.36f;
+/// The points it wins rise beside its bar instead, so that the two never cross: this far from its middle, on the
+/// side of its place, or on the other side where the widest points would run off the stage.
+constexpr float PointsAside = 0.85f;
+constexpr float PointsHalfWidth = 0.25f;
+constexpr float StageHalfWidth = Viewport::DesignSize.x / 2 * WorldUnitsPerDesignUnit;
 /// In world units: the least badge, as wide as a hero's bar, and what is left between two badges side by side.
 constexpr float BarWidth = 0.9f;
 constexpr float BadgeMargin = 0.16f;
@@ -103,10 +108,13 @@ void HeroBadge::Make() {
     _parts.emplace_back(place, place.position);
 
     if (hero->playerAI && hero->playerAI->notificationPosition) {
-        Object& points = *hero->playerAI->notificationPosition;
-        points.position = {0, barHeight + (own ? MarkerOverBar + PointsOverMarker : PointsOverBar)};
-        _parts.emplace_back(points, points.position);
+        Object& figures = *hero->playerAI->notificationPosition;
+        figures.position = {0, barHeight + (own ? MarkerOverBar + FiguresOverMarker : FiguresOverBar)};
+        _parts.emplace_back(figures, figures.position);
     }
+    _points = body->AddChild("points");
+    _pointsSide = hero->spawnPoint->Owner().WorldPosition().x <= 0 ? -1.0f : 1.0f;
+    PlacePoints();
 
     if (!own) return;
     Object& marker = body->AddChild("own marker");
@@ -148,6 +156,14 @@ void HeroBadge::Shift(float deltaTime) {
         // In the world's terms, as a hero facing left is mirrored.
         part->SetWorldPosition(part->WorldPosition() + Vec2{_shift, 0});
     }
+    PlacePoints();
+}
+
+void HeroBadge::PlacePoints() {
+    if (!_points) return;
+    const Vec2 middle = Owner().Parent()->WorldPosition() + Vec2{_shift, barHeight};
+    const bool room = std::abs(middle.x + _pointsSide * PointsAside) + PointsHalfWidth <= StageHalfWidth;
+    _points->SetWorldPosition(middle + Vec2{(room ? _pointsSide : -_pointsSide) * PointsAside, 0});
 }
 
 void HeroBadge::OnUpdate(float deltaTime) {

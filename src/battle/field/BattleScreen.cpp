@@ -19,8 +19,9 @@ using ui::Node;
 
 constexpr int FieldEffectsOrder = 1100;
 
-/// The world's places, in world units from the stage's centre.
-constexpr Vec2 HeroHome{-1.45f, -1.3f};
+/// The world's places, in world units from the stage's centre. The hero's home leaves its cape clear of the
+/// buttons down the screen's left side.
+constexpr Vec2 HeroHome{-1.1f, -1.3f};
 constexpr Vec2 WavePoints[] = {{0.5f, -0.8f}, {1.7f, -1.3f}, {0.7f, -1.85f}};
 constexpr Vec2 BossSky{1.1f, 3.2f};
 // A little further back than the hero, who is drawn over it when they meet.

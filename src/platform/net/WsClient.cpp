@@ -145,6 +145,8 @@ public:
     std::atomic<State> state = State::Connecting;
 
     Result handshake;
+    /// The HTTP status of an answer to the handshake that was not an upgrade.
+    int refusedStatus = 0;
     Result read;
     std::size_t readBytes = 0;
     std::array<char, ReadBufferBytes> readBuffer{};
@@ -225,13 +227,15 @@ private:
     void UpgradeTo(const Url& url) {
         // From here the WebSocket keeps its own time.
         beast::get_lowest_layer(*_ws).expires_never();
-        _ws->async_handshake(url.Authority(), url.target, [this](beast::error_code fault) {
+        _ws->async_handshake(_answer, url.Authority(), url.target, [this](beast::error_code fault) {
             if (!fault) _ws->set_option(websocket::stream_base::timeout{ClosingTime, IdleTime, true});
+            if (fault == websocket::error::upgrade_declined) refusedStatus = static_cast<int>(_answer.result_int());
             Finish(handshake)(fault);
         });
     }
 
     std::optional<websocket::stream<Transport>> _ws;
+    websocket::response_type _answer;
 };
 
 WsClient::WsClient() : _tls(std::make_unique<Tls>()) {}
@@ -268,6 +272,11 @@ std::uint64_t WsClient::OpenConnection() const {
 bool WsClient::IsConnecting() const {
     const std::scoped_lock lock(_lock);
     return _webSocket && _webSocket->state == Socket::State::Connecting;
+}
+
+int WsClient::RefusedStatus() const {
+    const std::scoped_lock lock(_lock);
+    return _refusedStatus;
 }
 
 void WsClient::Send(std::string text, std::uint64_t connection) {
@@ -345,6 +354,11 @@ bool WsClient::ConnectSocket(std::string& failure) {
         failure = error.what();
     }
     if (!failure.empty()) {
+        if (socket->refusedStatus != 0) {
+            failure += " with HTTP " + std::to_string(socket->refusedStatus);
+            const std::scoped_lock lock(_lock);
+            _refusedStatus = socket->refusedStatus;
+        }
         socket->state = Socket::State::Closed;
         // A warning, not an error: a server that is down is an everyday state of a game, not a fault in it.
         Log::Warning("[WsClient] Exception connecting ws {}", failure);
@@ -354,6 +368,7 @@ bool WsClient::ConnectSocket(std::string& failure) {
     {
         const std::scoped_lock lock(_lock);
         socket->state = Socket::State::Open;
+        _refusedStatus = 0;
     }
     _changed.notify_all();
     Log::Info("[WsClient] Connect status: {}", socket->StateName());

@@ -129,6 +129,9 @@ public:
     std::uint64_t OpenConnection() const;
     bool IsOpen() const { return OpenConnection() != 0; }
     bool IsConnecting() const;
+    /// The HTTP status with which the server answered the latest handshake that it did not upgrade, such as 401
+    /// for a ticket it refuses; 0 before any, and again once a connection opens.
+    int RefusedStatus() const;
 
     /// Queues one message for that connection and returns at once. When the connection is gone by the time the
     /// sender reaches it, the message is dropped: its answer could only ever come on a connection that is closed.
@@ -172,6 +175,7 @@ private:
     std::condition_variable _changed;
     std::shared_ptr<Socket> _webSocket;
     std::uint64_t _lastConnection = 0;
+    int _refusedStatus = 0;
     bool _closing = false;
 
     BlockingFifo<Block> _sendQueue;

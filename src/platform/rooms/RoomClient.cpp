@@ -15,6 +15,8 @@ constexpr int RetryInterval = 250;
 /// How long the receiver rests while no connection is open.
 constexpr int IdleReadInterval = 5;
 constexpr int ViewsPerActor = 1000;
+/// The HTTP status with which the service refuses the ticket of a handshake.
+constexpr int Unauthorized = 401;
 /// The one key of another player's table that the master client writes.
 constexpr std::string_view SpawnPointKey = "spawnPointIndex";
 
@@ -209,6 +211,11 @@ void RoomClient::Pump() {
     while (std::optional<std::string> text = _socket->receiveQueue.TryPop())
         _incoming.push_back({now + _addedDelay, std::move(*text)});
 
+    // The same ticket would only be refused again.
+    if (_connection == 0 && _socket->RefusedStatus() == Unauthorized) {
+        Log::Warning("[Rooms] The service refused the ticket");
+        return Dropped(DisconnectCause::InvalidAuthentication);
+    }
     // The transport would open a new connection by itself, but a room does not survive its connection.
     const std::uint64_t open = _socket->OpenConnection();
     if (_connection == 0 && open != 0) {
@@ -255,7 +262,7 @@ void RoomClient::Receive(const std::string& text) {
             _lastPing = _clock.Now();
             // The first round trip, so that it is known to those who hear of the connection.
             _roundTripTime = static_cast<int>(std::clamp<std::int64_t>(_lastPing - _helloSent, 0, INT32_MAX));
-            Log::Info("[Rooms] Connected as {} ({} ms)", _nickname, _roundTripTime);
+            Log::Info("[Rooms] Connected as {} ({} ms)", NicknameInLog(_nickname), _roundTripTime);
             Send(Message("ping", {{"t", _lastPing}}));
             onConnected.Raise();
         } else if (op == "refused") {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Clock.h"
@@ -45,6 +46,11 @@ struct RoomPlayer {
     bool isLocal = false;
     RoomTable properties;
 };
+
+/// A nickname as the log prints it, with a stand-in for none.
+inline std::string_view NicknameInLog(std::string_view nickname) {
+    return nickname.empty() ? "(no name)" : nickname;
+}
 
 /// A networked object as the service announced it.
 struct RoomObject {

@@ -62,6 +62,17 @@ TEST(DuelPotTest, ATeamSharesItsPotByStake) {
                                                UpdateData{"A", 14, 10, 5000}));
 }
 
+TEST(DuelPotTest, TheLogNamesAHeroWithoutANameByAStandIn) {
+    Log::Capture log;
+    SharePot({{.playFabId = "A", .teamId = 0, .arenaScore = 50, .alive = true},
+              {.playFabId = "B", .nickname = "Brannoc", .teamId = 1, .arenaScore = 200, .alive = false}},
+             Illustration());
+    const std::vector<std::string> lines = log.Take(Log::Level::Info);
+    EXPECT_THAT(lines, testing::Contains("[Multiplayer] (no name) arenaScore=50"));
+    EXPECT_THAT(lines, testing::Contains("[Multiplayer] (no name) is winner playerScore=20"));
+    EXPECT_THAT(lines, testing::Contains("[Multiplayer] Brannoc arenaScore=200"));
+}
+
 /// A duel's rules on their own.
 struct DuelResultTest : testing::Test {
     DuelResultTest() {

@@ -1,6 +1,7 @@
 #include "arena/currency/CurrencyViews.h"
 #include "arena/lobby/LobbyScreen.h"
 #include "arena/match/ArenaContent.h"
+#include "platform/ui/input/InputRouter.h"
 #include "presentation/ScreenTest.h"
 
 namespace quellmor {
@@ -137,6 +138,26 @@ TEST_F(LobbyTest, ALockedCardOnlySaysWhichStageOpensIt) {
     EXPECT_EQ(Card(BattleType::DuelScene).status, BattleStatus::Idle);
     EXPECT_THAT(Seen("matching/arena"), IsEmpty());
     EXPECT_THAT(Seen("arena-buy"), IsEmpty());
+}
+
+// With the lobby open, the panel of a search lies over the lobby's shade and clear of its window, so that what it
+// shows is seen and its own cancel ends the search.
+TEST_F(LobbyTest, ASearchCanBeCancelledFromThePanelWithTheLobbyOpen) {
+    OpenLobby();
+    Tap("arena/duel/play");
+    Run(1.5);
+    EXPECT_EQ(Card(BattleType::DuelScene).status, BattleStatus::Matching);
+    // Neither the lobby's shade nor its window's frame is over the panel's top or its cancel.
+    for (const char* name : {"matching/arena", "matching/cancel"}) {
+        const Widget* hit = InputRouter::Of(GetScene()).WidgetAt(Seen(name).at(0).rect.min + Vec2{1, 1});
+        EXPECT_TRUE(hit && hit->Path().starts_with("matching")) << name << " under " << (hit ? hit->Path() : "");
+    }
+
+    Tap("matching/cancel");
+    Run(0.5);
+    EXPECT_EQ(Card(BattleType::DuelScene).status, BattleStatus::Idle);
+    EXPECT_THAT(Seen("matching/arena"), IsEmpty());
+    EXPECT_THAT(Texts("arena/duel/play"), ElementsAre("Fight"));
 }
 
 TEST_F(LobbyTest, TheEmblemBonusExplainsItselfForTheWholeTimeoutAfterEachTap) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "arena/controlpoint/CrystalTowerManager.h"
+#include "arena/duel/DuelRoomManager.h"
 #include "arena/heroes/PhotonPlayerSpawner.h"
 #include "arena/heroes/PhotonSpawnPoint.h"
 #include "arena/heroes/PhotonViewInstances.h"
@@ -13,6 +14,7 @@
 #include "battle/actions/AutoMoveAction.h"
 #include "battle/death/PlayerDeadController.h"
 #include "battle/fighters/BaseCharacter.h"
+#include "battle/fighters/HealthBar.h"
 #include "battle/hud/AutoPlayView.h"
 #include "battle/skills/AutoSkillAction.h"
 #include "battle/skills/EnergyController.h"
@@ -95,6 +97,34 @@ struct Player {
             }
         }
         return unmapped;
+    }
+
+    /// The heroes that stand in this game without their health bar over them.
+    int StandingWithoutBar() const {
+        int unbarred = 0;
+        for (const Handle<PhotonSpawnPoint>& slot : Match()->spawnPoints) {
+            const PhotonPlayerSpawner* hero = slot->playerSpawner.Get();
+            if (!hero || !hero->IsAlive()) continue;
+            const HealthBar* bar = hero->playerAI->Owner().GetInChildren<HealthBar>();
+            unbarred += !bar || !bar->Owner().ActiveInScene();
+        }
+        return unbarred;
+    }
+
+    /// The board's respawn countdowns that have gone since the last look without shrinking away first. `shown`
+    /// keeps the size of each one that was up at the last look.
+    int DialsGoneAtFullSize(std::map<const Object*, float>& shown) const {
+        int abrupt = 0;
+        for (const PlayerCrystalData& entry : Tower()->playerCrystalDataList) {
+            const Object& dial = entry.playerRespawnView->Owner();
+            if (dial.ActiveInScene()) {
+                shown[&dial] = dial.scale.x;
+            } else if (const auto last = shown.find(&dial); last != shown.end()) {
+                abrupt += last->second >= 1;
+                shown.erase(last);
+            }
+        }
+        return abrupt;
     }
 
     CrystalTowerManager* Tower() const { return GetScene().Find<CrystalTowerManager>(); }
@@ -209,17 +239,25 @@ struct ArenaMatchTest : testing::Test {
         EXPECT_TRUE(games.RunUntil(60, [&] { return All(players, &Player::Fighting); }));
         if (onFight) onFight();
         std::vector<std::vector<std::int32_t>> points(players.size());
-        // Heroes fall and come back meanwhile.
+        // Heroes fall and come back meanwhile, in every game with their bars, and the countdowns close as they
+        // come.
         int unmapped = 0;
+        int unbarred = 0;
+        int abrupt = 0;
+        std::vector<std::map<const Object*, float>> dials(players.size());
         EXPECT_TRUE(games.RunUntil(60, [&] {
             for (const Player& player : players) {
                 if (!player.Tower()) continue;
                 points[player.index] = player.Points();
                 unmapped += player.UnmappedHeroes();
+                unbarred += player.StandingWithoutBar();
+                abrupt += player.DialsGoneAtFullSize(dials[player.index]);
             }
             return All(players, [](const Player& player) { return player.Results().IsOpen(); });
         }));
         EXPECT_EQ(unmapped, 0);
+        EXPECT_EQ(unbarred, 0);
+        EXPECT_EQ(abrupt, 0);
         return points;
     }
 
@@ -418,7 +456,8 @@ TEST_F(ArenaMatchTest, APlayerWhoseOpponentLeavesBeforeTheFightGetsTheStageBackA
 }
 
 TEST_F(ArenaMatchTest, AControlPointMatchCountsTheSamePointsOnBothSidesAndPaysEachOnce) {
-    ArenaGames games(2);
+    // The room service is a little far, so that the one who falls hears of it well after the other.
+    ArenaGames games(2, 100);
     games.UseArenas(ShortControlPoint(1));
     std::vector<Player> players = Players(games);
     Player& a = players[0];
@@ -575,6 +614,26 @@ TEST_F(ArenaMatchTest, EveryClassesSkillAndBothPotionsReplayOnTheOtherSide) {
         const PlayerAI* copy = other.Hero(buffed.OwnSlot()).playerAI.Get();
         EXPECT_TRUE(copy && copy->stats.effects.contains("Bloodrush")) << other.index;
     }
+}
+
+TEST_F(ArenaMatchTest, AnEndedDuelWhoseResultNeverComesIsLeftAfterAWhileAndCostsNoAttempt) {
+    ArenaGames games(2);
+    std::vector<Player> players = FightDuel(games);
+    const auto deaf = std::ranges::find_if(
+        players, [](const Player& player) { return !PhotonNetwork::Instance(player.GetScene()).IsMasterClient(); });
+    ASSERT_NE(deaf, players.end());
+    const int attempts = deaf->State().duelAttempts;
+    // This game never hears the master's result, as if it had been lost or refused on the way.
+    deaf->Match()->View().OnRpc(*deaf->Match(), DuelRoomManager::ProcessGameOverRpcName,
+                                [](const RoomValue::Array&, int) {});
+
+    ASSERT_TRUE(games.RunUntil(120, [&] { return deaf->Match()->status == BattleStatus::Completed; }));
+    games.Run(deaf->Lobby().resultWaitLimit - 2);
+    EXPECT_TRUE(deaf->Match());
+    EXPECT_TRUE(games.RunUntil(5, [&] { return deaf->BackOnStage() && !deaf->Match(); }));
+    EXPECT_FALSE(deaf->Results().IsOpen());
+    EXPECT_EQ(deaf->State().duelAttempts, attempts);
+    EXPECT_FALSE(deaf->Lobby().SelectedBattleItem());
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(RoomsTest, AConnectionThatEndsReportsWhy) {
     RoomPlayerClient& ann = InRoom("ann", "lost");
     RoomPlayerClient& stranger = Start({.id = "", .ticket = "not a ticket"}, "stranger");
     ASSERT_TRUE(Until([&] { return !stranger.causes.empty(); }));
-    EXPECT_THAT(stranger.causes, ElementsAre(DisconnectCause::ConnectFailed));
+    EXPECT_THAT(stranger.causes, ElementsAre(DisconnectCause::InvalidAuthentication));
 
     server.reset();
     ASSERT_TRUE(Until([&] { return !ann.causes.empty(); }));
