@@ -84,10 +84,10 @@ void BattleMatchingInfoController::Matched() {
 }
 
 // The stage's last damage numbers would float over the arena, and so would those of the blows that land before its
-// fighters are gone at the end of this frame.
+// fighters are gone at the end of this frame: those go before the frame is drawn.
 Routine BattleMatchingInfoController::ClearStageTexts() {
     ClearWorldTexts(GetScene());
-    co_await NextFrame;
+    co_await EndOfFrame;
     ClearWorldTexts(GetScene());
 }
 

@@ -27,7 +27,7 @@ std::set<std::string> LobbyAndStage(Game& game) {
 }
 
 // One player waits with the lobby open, the other's play fills the room. From that frame on, nothing of the lobby
-// or of the stage is drawn over the arena in either game, not even as it fades, until the countdown is over.
+// or of the stage is drawn over the arena in either game, not even as it fades, until its countdown is over.
 TEST(HandOverTest, AFullRoomGivesTheWholeScreenToTheArenaAtOnce) {
     ArenaGames games(2);
     for (int index = 0; index < games.Count(); ++index) {
@@ -50,9 +50,11 @@ TEST(HandOverTest, AFullRoomGivesTheWholeScreenToTheArenaAtOnce) {
         bool fighting = true;
         for (int index = 0; index < games.Count(); ++index) {
             const BattlePreviewItem* card = lobby(index).SelectedBattleItem().Get();
-            if (card && card->status == BattleStatus::Matched)
+            // Once a game's own countdown is over, the blows' numbers are the arena's.
+            const bool ready = match(index) && match(index)->status == BattleStatus::Ready;
+            if (card && card->status == BattleStatus::Matched && !ready)
                 overArena[index].merge(LobbyAndStage(games.GameOf(index)));
-            fighting &= match(index) && match(index)->status == BattleStatus::Ready;
+            fighting &= ready;
         }
         return fighting;
     }));
