@@ -268,6 +268,7 @@ void BuildMainScene(Object& root, GameContent& content, GameState& state, PlayFa
                          .open = [&exchange] { exchange.Open(); }});
     RouletteController& roulette = AddRouletteScreen(root, rules);
     roulette.mutePrimaryFeatureSound = [&settings](bool mute) { settings.MutePrimaryFeatureSound(mute); };
+    roulette.crashReporter = &online.crashReporter;
     menu.right.push_back({.id = "roulette",
                           .icon = "icons/roulette",
                           .captionKey = "Roulette.Menu",

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/base/Clock.h"
-#include "server/ServiceCredentials.h"
+#include "platform/net/ServiceCredentials.h"
 #include "server/accounts/Passwords.h"
 #include "server/http/HttpServer.h"
 

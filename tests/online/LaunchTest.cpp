@@ -57,7 +57,8 @@ TEST_F(LaunchTest, ALinkedAccountReadsItsOnlineRecordAndNotTheDevices) {
 
 TEST_F(LaunchTest, AnUnreadableRecordStopsTheLaunchAndStaysUntouched) {
     for (const char* record : {R"({"playerClass": 1, "sta)",
-                               R"({"playerClass": 1, "playerInventoryCollection": {"items": [{"id": "Gone"}]}})"}) {
+                               R"({"playerClass": 1, "playerInventoryCollection": {"items": [{"id": "Gone"}]}})",
+                               R"({"playerClass": 1, "stage": 40, "balanceGold": -5})"}) {
         LaunchWith(record);
         game.Run(10);
         game.engine.Quit();

@@ -100,7 +100,9 @@ TEST_F(ServerTest, StoppingInTheMiddleOfCallsEndsEachOfThemOnce) {
 TEST_F(ServerTest, AnAnswerThatIsNotTheServicesIsNeverASuccess) {
     const std::tuple<int, std::string, Code> cases[] = {
         {200, "<html>", Code::JsonParseError},
+        {200, "", Code::JsonParseError},
         {200, "{}", Code::JsonParseError},
+        {200, R"({"data":{"PlayFabId":7,"SessionTicket":"t"}})", Code::JsonParseError},
         {200, R"({"data":{}})", Code::JsonParseError},
         {200, R"({"data":{"Error":{"Message":"failed"}}})", Code::Unknown},
         {400, R"({"errorCode":77777,"errorMessage":"new"})", Code::Unknown},

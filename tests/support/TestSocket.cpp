@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -74,6 +75,16 @@ std::string TestSocket::Read(std::string_view end) const {
         if (Checked(recv(_descriptor, &byte, 1, 0)) == 0) break;
     }
     return bytes;
+}
+
+bool LocalhostIsLoopback() {
+    addrinfo* found = nullptr;
+    const addrinfo wanted{.ai_family = AF_INET};
+    if (getaddrinfo("localhost", nullptr, &wanted, &found) != 0) return false;
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool loopback = address->sin_addr.s_addr == htonl(INADDR_LOOPBACK);
+    freeaddrinfo(found);
+    return loopback;
 }
 
 }  // namespace quellmor

@@ -31,4 +31,8 @@ private:
     int _descriptor;
 };
 
+/// Whether the machine knows its loopback by the name "localhost": a bare root made for a container may have no
+/// hosts file, and then that name goes to a name server that may not know it.
+bool LocalhostIsLoopback();
+
 }  // namespace quellmor

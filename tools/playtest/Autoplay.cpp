@@ -22,6 +22,11 @@
 namespace quellmor {
 namespace {
 
+/// "1 visit", "2 visits".
+std::string Counted(int count, std::string_view thing) {
+    return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
 using WallClock = std::chrono::steady_clock;
 
 /// Long enough for a window to open or close.
@@ -282,6 +287,11 @@ void Autoplayer::ClaimRewards() {
 
 void Autoplayer::Watch() {
     const GameState& state = State();
+    // At the start every hero stat is at level 1, so its first level costs its price per level.
+    const auto& upgrades = OfflineGameService::Instance(GetScene()).gameConfiguration.statsUpgradeConfigs;
+    const auto cheapest = std::ranges::min_element(upgrades, {}, &StatUpgradeConfig::pricePerLevel);
+    if (cheapest != upgrades.end() && state.balanceGold >= cheapest->pricePerLevel)
+        Milestone("first upgrade affordable");
     if (state.stageKillsCount != _kills) {
         if (state.stageKillsCount > _kills) Milestone("first kill");
         _kills = state.stageKillsCount;
@@ -338,8 +348,8 @@ void Autoplayer::CheckProgress() {
         throw std::runtime_error(fmt::format("no kill, no fall and no new stage for {:.0f} s", LongestQuiet));
     if (Elapsed() - _stageSince >= (_stallHours + 1) * StallReport) {
         ++_stallHours;
-        Log::Info("Autoplay: stage {} held for {} h {}, the hero fell {} times on it", _stage, _stallHours, When(),
-                  _fallsOnStage);
+        Log::Info("Autoplay: stage {} held for {} h {}, the hero fell {} on it", _stage, _stallHours, When(),
+                  Counted(_fallsOnStage, "time"));
     }
 }
 
@@ -596,10 +606,11 @@ void Autoplayer::Play() {
     }
     const GameState& state = State();
     Log::Info(
-        "Autoplay: done {}: stage {}, level {}, {} gold; bought {} stat, {} skill and {} forge levels; equipped {} "
-        "better items and sold {}; {} personal boss fights; the hero fell {} times; {} visits cut short",
-        When(), state.stage, state.playerLevel, state.balanceGold, _statLevels, _skillLevels, _forgeLevels,
-        _equipped, _sold, _bossFights, _falls, _cutShort);
+        "Autoplay: done {}: stage {}, level {}, {} gold; bought {} stat, {} skill and {}; equipped {} and "
+        "sold {}; {}; the hero fell {}; {} cut short",
+        When(), state.stage, state.playerLevel, state.balanceGold, _statLevels, _skillLevels,
+        Counted(_forgeLevels, "forge level"), Counted(_equipped, "better item"), _sold,
+        Counted(_bossFights, "personal boss fight"), Counted(_falls, "time"), Counted(_cutShort, "visit"));
 }
 
 }  // namespace

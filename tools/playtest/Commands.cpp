@@ -184,6 +184,19 @@ void Shot(Player& player, Words& words) {
     player.Shoot(words.Word());
 }
 
+/// Every command ends with a look at what is shown. Each widget above a cut text is marked too, and the one
+/// furthest down names it best.
+void RequireNothingCut(Player& player) {
+    const std::vector<SeenWidget> seen = SurveyWidgets(player.GetEngine().GetScene());
+    const SeenWidget* deepest = nullptr;
+    for (const SeenWidget& widget : seen) {
+        if (widget.truncated &&
+            (!deepest || std::ranges::count(widget.name, '/') > std::ranges::count(deepest->name, '/')))
+            deepest = &widget;
+    }
+    if (deepest) throw std::runtime_error(fmt::format("{} is cut: \"{}\"", deepest->name, deepest->text));
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands = {
     {"tap", Tap},
     {"hold", Hold},
@@ -219,6 +232,7 @@ void RunCommand(Player& player, std::string_view line) {
     if (command == Commands.end()) throw std::runtime_error("unknown command");
     command->second(player, words);
     if (!words.Empty()) throw std::runtime_error("too many arguments");
+    RequireNothingCut(player);
 }
 
 }  // namespace quellmor

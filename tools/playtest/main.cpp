@@ -13,6 +13,9 @@ using namespace quellmor;
 void Run(const PlaytestOptions& options, std::istream& script, const std::string& scriptName) {
     Log::Capture log;
     const auto requireNoErrors = [&] {
+        // The other lines are only shown, and a long run would pile them up.
+        log.Take(Log::Level::Info);
+        log.Take(Log::Level::Warning);
         const auto errors = log.Take(Log::Level::Error);
         if (!errors.empty()) throw std::runtime_error("the game logged an error: " + errors.front());
     };

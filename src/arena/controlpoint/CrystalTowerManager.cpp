@@ -20,6 +20,7 @@
 #include "core/util/Collections.h"
 #include "core/util/RandomChoice.h"
 #include "core/util/Rounding.h"
+#include "online/ranking/Statistics.h"
 #include "platform/accounts/PlayFab.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Image.h"
@@ -472,7 +473,7 @@ void CrystalTowerManager::GameOverRpc(const GameOver& result) {
 
     OfflineGameService& rules = _rules;
     playFab.Call(
-        UpdatePlayerStatisticsRequest{playFabId, {{StatisticName, state.controlPointsRankScore}}},
+        UpdatePlayerStatisticsRequest{playFabId, {{Statistics::ControlPoint, state.controlPointsRankScore}}},
         [](const EmptyResult&) {},
         TiedTo(rules, [&rules](const PlayFabError& error) { rules.HandleError(error); }));
 

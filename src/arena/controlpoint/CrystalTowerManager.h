@@ -67,7 +67,6 @@ class CrystalTowerManager final : public Component {
 public:
     static constexpr const char* AddCrystalPointsRpcName = "AddCrystalPointsRpc";
     static constexpr const char* GameOverRpcName = "GameOverRpc";
-    static constexpr const char* StatisticName = "ControlPointScene";
 
     /// A pending update of the score board.
     struct ScoreData {

@@ -27,14 +27,6 @@ Node Description() {
         .Hidden();
 }
 
-Object* FindWidget(Object& object, std::string_view id) {
-    if (const auto* widget = object.Get<Widget>(); widget && widget->id == id) return &object;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Object* found = FindWidget(object.Child(i), id)) return found;
-    }
-    return nullptr;
-}
-
 /// Payments float up from the balance.
 Node Coins(const GameState& state) {
     Node figure = ui::Pill(ui::Row({.gap = 6}, ui::Icon("icons/arena-coin", IconSize),

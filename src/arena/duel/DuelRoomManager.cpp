@@ -13,6 +13,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "core/util/Collections.h"
 #include "core/util/Rounding.h"
+#include "online/ranking/Statistics.h"
 #include "platform/accounts/PlayFab.h"
 #include "platform/base/Log.h"
 
@@ -176,7 +177,7 @@ void DuelRoomManager::ProcessGameOverRpc(const std::map<std::string, std::int64_
     OfflineGameService& rules = _rules;
     playFab.Call(
         UpdatePlayerStatisticsRequest{
-            playFabId, {{StatisticName, static_cast<int>(Saturate<std::int32_t>(state.arenaRankScore))}}},
+            playFabId, {{Statistics::Duel, static_cast<int>(Saturate<std::int32_t>(state.arenaRankScore))}}},
         [](const EmptyResult&) {},
         TiedTo(rules, [&rules](const PlayFabError& error) { rules.HandleError(error); }));
 

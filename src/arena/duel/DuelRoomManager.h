@@ -22,7 +22,6 @@ class PhotonSpawnPoint;
 class DuelRoomManager final : public Component {
 public:
     static constexpr const char* ProcessGameOverRpcName = "ProcessGameOverRpc";
-    static constexpr const char* StatisticName = "DuelScene";
 
     explicit DuelRoomManager(OfflineGameService& rules) : _rules(rules) {}
 

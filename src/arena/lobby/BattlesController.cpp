@@ -284,7 +284,8 @@ void BattlesController::BattleCompleted() {
 }
 
 void BattlesController::OnUpdate(float) {
-    if (!_selectedBattleItem) return;
+    // A search has no arena yet, and looking for one would walk the whole scene in every frame of it.
+    if (!_selectedBattleItem || _selectedBattleItem->status == BattleStatus::Matching) return;
     const BattleRoomManager* match = GetScene().Find<BattleRoomManager>();
     if (match && match->status == BattleStatus::Completed) {
         const double now = GetEngine().time.real;

@@ -222,14 +222,6 @@ private:
     std::vector<bool> _hidden;
 };
 
-Object* FindWidget(Object& object, std::string_view id) {
-    if (const auto* widget = object.Get<Widget>(); widget && widget->id == id) return &object;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Object* found = FindWidget(object.Child(i), id)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 BattlesController& AddArenaLobbyScreens(Object& parent, OfflineGameService& rules, const ArenaContent& arenas) {

@@ -4,7 +4,6 @@
 
 #include "battle/fighters/AnimationManager.h"
 #include "battle/fighters/HealthBar.h"
-#include "core/rules/OfflineGameService.h"
 #include "core/util/SceneHelpers.h"
 #include "platform/world/Collider.h"
 #include "presentation/tween/SimpleAnimations.h"
@@ -143,13 +142,6 @@ void BossAppearAnimator::PlayDisappearAnimation(const Completion& onComplete) {
                                show(portal, false, {});
                                if (onComplete) onComplete();
                            }));
-}
-
-EnemyAI& BossSpawner::SpawnBoss() {
-    bossTemplate->stats = OfflineGameService::Instance(*this).CreateBossStats();
-    BaseCharacter& boss = bossTemplate->Spawn(*field, spawnPoint->WorldPosition());
-    boss.SetDirection(CharacterDirection::Left);
-    return dynamic_cast<EnemyAI&>(boss);
 }
 
 }  // namespace quellmor

@@ -56,14 +56,4 @@ private:
     BaseCharacter& TheBoss() const;
 };
 
-/// A boss made outside the stage scripts, with the stage's boss stats.
-class BossSpawner final : public Component {
-public:
-    Handle<Object> spawnPoint;
-    FighterTemplate* bossTemplate = nullptr;
-    Handle<Object> field;
-
-    EnemyAI& SpawnBoss();
-};
-
 }  // namespace quellmor

@@ -67,8 +67,6 @@ public:
     Event<> onWaveRestartTimeEnded;
 
     void StartWaveTimer();
-    /// Ends a running countdown at once, with its event.
-    void StopWaveTimer() { TryDisable(); }
 };
 
 /// Keeps a living hero; brings a fallen or missing one back after the respawn countdown.

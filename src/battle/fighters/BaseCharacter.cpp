@@ -7,17 +7,14 @@
 #include "presentation/figures/MonsterBody.h"
 
 namespace quellmor {
-namespace {
 
-std::size_t SideIndex(CharacterDirection direction, const char* what) {
-    switch (direction) {
+std::size_t SideIndex(CharacterDirection facing, std::string_view message) {
+    switch (facing) {
         case CharacterDirection::Left: return 0;
         case CharacterDirection::Right: return 1;
-        default: throw std::logic_error(fmt::format("{} for {} direction not specified", what, NameOf(direction)));
+        default: throw std::logic_error(fmt::format(fmt::runtime(message), NameOf(facing)));
     }
 }
-
-}  // namespace
 
 void BaseCharacter::OnDestroy() {
     onDestroy.Raise();
@@ -64,11 +61,11 @@ void BaseCharacter::RemoveAnimationEventHandler(const Tracked& owner) {
 }
 
 Object& BaseCharacter::GetHitPoint() const {
-    return *hitPoints.at(SideIndex(direction, "Hit point"));
+    return *hitPoints.at(SideIndex(direction, "Hit point for {} direction not specified"));
 }
 
 ParticleEffect& BaseCharacter::GetSlash() const {
-    return *slashes.at(SideIndex(direction, "Slash animation"));
+    return *slashes.at(SideIndex(direction, "Slash animation for {} direction not specified"));
 }
 
 void MonsterAI::OnEnable() {

@@ -82,6 +82,10 @@ public:
     bool IsDead() const { return stats.status == AliveStatus::Dead; }
 };
 
+/// Of a pair kept one for each facing: 0 facing left and 1 facing right. Another facing throws a logic error
+/// with the message, in which "{}" stands for the facing's name.
+std::size_t SideIndex(CharacterDirection facing, std::string_view message);
+
 /// A monster or a boss. Its targets are handed to it by the stage.
 class EnemyAI : public BaseCharacter {};
 

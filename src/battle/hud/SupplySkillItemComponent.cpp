@@ -1,13 +1,16 @@
 #include "battle/hud/SupplySkillItemComponent.h"
 
+#include "core/text/NumberText.h"
+
 namespace quellmor {
 namespace {
 
 constexpr float CountFade = 0.2f;
 constexpr float FadedCount = 0.25f;
 
+/// Short, so that a hoard fits under the flask as a handful does.
 std::string CountText(int units) {
-    return std::to_string(units);
+    return Utils::Normalize(std::int64_t{units});
 }
 
 }  // namespace

@@ -15,20 +15,6 @@ constexpr const char* Look = "personal-boss";
 constexpr const char* LairLayers[] = {"landscape/lair-sky", "landscape/lair-crags", "landscape/lair-ground"};
 constexpr float FigureScale = 76;
 
-std::string Lowercase(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
-
-Object* FindWidget(Object& object, std::string_view id) {
-    if (const auto* widget = object.Get<Widget>(); widget && widget->id == id) return &object;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Object* found = FindWidget(object.Child(i), id)) return found;
-    }
-    return nullptr;
-}
-
 Node Figure() {
     return Node().Size(10).At(Anchor::Bottom, {0, 30}).Do([](Object& place) {
         Object& figure = place.AddChild("boss");
@@ -77,8 +63,9 @@ Node Stats(Boss& boss, const GameConfiguration& configuration) {
     return row;
 }
 
-Node Rewards(const PersonalBossConfiguration& configuration, const InventoryCollection& catalogue) {
-    const Item& reward = catalogue.GetTemplate(configuration.killReward.inventoryItemId);
+Node Rewards(const GameConfiguration& game) {
+    const PersonalBossConfiguration& configuration = game.personalBossConfiguration;
+    const Item& reward = game.gameInventoryCollection.GetTemplate(configuration.killReward.inventoryItemId);
     const TextStyle paper = Theme::PaperBody.Aligned(Align::Start);
     Node perDamage = ui::Row(
         {.gap = Theme::Gap}, ui::Icon("icons/coin", 34),
@@ -91,7 +78,7 @@ Node Rewards(const PersonalBossConfiguration& configuration, const InventoryColl
                   ui::Label(Text::Literal(fmt::format("×{}", configuration.killReward.count)), Theme::SmallLabel)
                       .At(Anchor::BottomRight, {2, -2}))
             .Size(52)
-            .Background("ui/cell-" + Lowercase(NameOf(reward.quality)));
+            .Background(game.FindInventoryItemConfiguration(reward.quality).frame);
     Node forTheFall = ui::Row({.gap = Theme::Gap}, std::move(cell),
                               ui::Label(Text::Key("PersonalBoss.KillReward"), paper).Id("kill").Grow());
     return ui::Column({.gap = Theme::Gap}, ui::PaperSection(Text::Key("PersonalBoss.Rewards")),
@@ -127,10 +114,8 @@ Node Window(Boss& boss, const GameConfiguration& configuration) {
     Node hint = ui::Label(Text::Key("PersonalBoss.NoTickets"), Theme::PaperBody.Colored(Theme::MutedOnPaper))
                     .Id("no-tickets")
                     .Into(boss.noTicketsView);
-    Node content =
-        ui::Column({.gap = Theme::Padding}, Portrait(boss), Health(boss), Stats(boss, configuration),
-                   Rewards(configuration.personalBossConfiguration, configuration.gameInventoryCollection),
-                   LastFight(boss), Attack(boss), std::move(hint));
+    Node content = ui::Column({.gap = Theme::Padding}, Portrait(boss), Health(boss), Stats(boss, configuration),
+                              Rewards(configuration), LastFight(boss), Attack(boss), std::move(hint));
     return ui::Popup(boss, "boss", Text::Key("PersonalBoss.Title"), std::move(content));
 }
 

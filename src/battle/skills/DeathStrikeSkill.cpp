@@ -45,12 +45,7 @@ Routine DeathStrikeSkill::Play() {
 }
 
 void DeathStrikeSkill::Slash() const {
-    std::size_t side = 0;
-    switch (player->direction) {
-        case CharacterDirection::Left: side = 0; break;
-        case CharacterDirection::Right: side = 1; break;
-        default: throw std::logic_error("Slash effect not specified");
-    }
+    const std::size_t side = SideIndex(player->direction, "Slash effect not specified");
     if (side >= slashEffects.size() || side >= slashEffectOffsetPosition.size())
         throw std::logic_error("Slash effect not specified");
     Object& slash = Field().Spawn(slashEffects[side]);

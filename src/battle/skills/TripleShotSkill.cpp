@@ -11,12 +11,6 @@ namespace {
 constexpr double Aim = 0.2;
 constexpr double Spacing = 0.15;
 
-std::size_t SideIndex(CharacterDirection facing, const char* missing) {
-    if (facing == CharacterDirection::Left) return 0;
-    if (facing == CharacterDirection::Right) return 1;
-    throw std::logic_error(missing);
-}
-
 }  // namespace
 
 bool TripleShotSkill::ShouldPlay(CharacterActionContext&) {

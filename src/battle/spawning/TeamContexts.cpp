@@ -64,24 +64,6 @@ void PlayerContext::OnLevelUp() {
     Refresh(false);
 }
 
-void PlayerContext::UpdateCharacterStat(const ItemStat& itemStat) const {
-    PlayerAI* hero = playerAI.Get();
-    if (!hero || hero->IsDead()) return;
-    CharacterStats& stats = hero->stats;
-    switch (itemStat.type) {
-        case StatType::Attack: stats.attack = itemStat.value; break;
-        case StatType::Defense: stats.defense = itemStat.value; break;
-        case StatType::Health: stats.maxHealth = itemStat.value; break;
-        case StatType::CritChance: stats.critChance = itemStat.value; break;
-        case StatType::BlockChance: stats.blockChance = itemStat.value; break;
-        case StatType::EvasionChance: stats.evasionChance = itemStat.value; break;
-        case StatType::HitChance: stats.hitChance = itemStat.value; break;
-        case StatType::CritProtect: stats.critProtect = itemStat.value; break;
-        case StatType::BlockPiercing: stats.blockPiercing = itemStat.value; break;
-        default: break;
-    }
-}
-
 void PlayerContext::OnPlayerClick(const Object& tapped) const {
     if (playerAI) playerAI->OnClick(tapped);
 }
@@ -138,19 +120,6 @@ void SpawnEnemiesStep::Spawn() {
         wave.emplace_back(monster);
     }
     enemyContext->enemies = std::move(wave);
-}
-
-AnimationPtr CreatePlayerStep::CreateStepAction(SequenceComponentContext&) {
-    return Completable(TiedTo(*this, [this] {
-        if (PlayerAI* hero = playerContext->playerAI.Get(); OfflineGameService::IsAlive(hero)) {
-            hero->Owner().SetActive(false);
-            hero->Owner().Destroy();
-        }
-        const Handle<Object> usual = std::exchange(playerController->spawnPoint, spawnPoint);
-        playerController->SpawnCharacter();
-        playerController->spawnPoint = usual;
-        Completer()();
-    }));
 }
 
 void AttackController::HandTo(const EnemyContext& side) const {

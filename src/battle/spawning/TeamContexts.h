@@ -31,7 +31,6 @@ public:
 
     void OnLevelUp();
     void UpdateStatsIgnoreHealth();
-    void UpdateCharacterStat(const ItemStat& itemStat) const;
     void OnPlayerClick(const Object& tapped) const;
 
     void OnCreate() override;
@@ -83,16 +82,6 @@ public:
 
 private:
     void Spawn();
-};
-
-/// Puts a new hero at a place of its own, in place of a living one.
-class CreatePlayerStep final : public CompletableStep {
-public:
-    Handle<PlayerContext> playerContext;
-    Handle<PlayerController> playerController;
-    Handle<Object> spawnPoint;
-
-    AnimationPtr CreateStepAction(SequenceComponentContext& context) override;
 };
 
 /// Tells each side whom to fight.

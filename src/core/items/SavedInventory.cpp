@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/core.h>
 
 #include "core/config/GameConfiguration.h"
@@ -45,7 +47,20 @@ ItemPtr Rebuild(const ItemDto& saved, const GameConfiguration& configuration) {
 
 void InventoryCollection::Read(const InventoryCollectionDto& saved, const GameConfiguration& configuration) {
     InventoryCollection rebuilt{.itemStackLimit = configuration.gameInventoryCollection.itemStackLimit};
-    for (const ItemDto& stack : saved.items) rebuilt.AddItem(Rebuild(stack, configuration));
+    // Stacks added in order leave room in the last stack of an id at most, so each saved stack is offered that one
+    // alone: the bag comes out as adding the stacks one by one makes it, in one pass whatever its size.
+    std::map<std::string, ItemPtr, std::less<>> lastStacks;
+    for (const ItemDto& stack : saved.items) {
+        const ItemPtr item = Rebuild(stack, configuration);
+        ItemPtr& last = lastStacks[item->id];
+        InventoryCollection sameId{.itemStackLimit = rebuilt.itemStackLimit};
+        if (last) sameId.items.push_back(last);
+        sameId.AddItem(item);
+        // A stackable item with no units leaves nothing.
+        if (sameId.items.empty()) continue;
+        if (sameId.items.back() == item) rebuilt.items.push_back(item);
+        last = sameId.items.back();
+    }
     *this = std::move(rebuilt);
 }
 

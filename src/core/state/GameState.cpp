@@ -1,8 +1,33 @@
 #include "core/state/GameState.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "core/util/Collections.h"
 
 namespace quellmor {
+namespace {
+
+/// No game reaches a value below zero in these, so a record that holds one is damaged and is not played.
+void RefuseNegatives(const GameStateDto& saved) {
+    const std::pair<const char*, std::int64_t> figures[] = {{"balanceGold", saved.balanceGold},
+                                                            {"balanceGems", saved.balanceGems},
+                                                            {"balanceArenaCoins", saved.balanceArenaCoins},
+                                                            {"arenaEmblemPoints", saved.arenaEmblemPoints},
+                                                            {"stage", saved.stage},
+                                                            {"playerLevel", saved.playerLevel}};
+    for (const auto& [name, value] : figures) {
+        if (value < 0) throw std::invalid_argument(fmt::format("/{} is below zero", name));
+    }
+    const std::vector<ItemDto>& stacks = saved.playerInventoryCollection.items;
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        if (stacks[i].count < 0)
+            throw std::invalid_argument(fmt::format("/playerInventoryCollection/items/{}/count is below zero", i));
+    }
+}
+
+}  // namespace
 
 void GameState::Reset() {
     GameState fresh;
@@ -13,7 +38,8 @@ void GameState::Reset() {
 }
 
 void GameState::Load(GameStateDto saved, const GameConfiguration& configuration) {
-    // The one step that can fail comes first.
+    // The steps that can fail come first.
+    RefuseNegatives(saved);
     playerInventoryCollection.Read(saved.playerInventoryCollection, configuration);
     SavedProgress::operator=(std::move(saved));
     personalBossState = PersonalBossState::Of(personalBossState);

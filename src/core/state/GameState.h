@@ -23,7 +23,8 @@ struct GameState : SavedProgress {
 
     /// Starts a new game. Only offlineRewardsTimeSec and dataVersion stay.
     void Reset();
-    /// Throws, and changes nothing, when the record's items cannot be rebuilt from the catalogue.
+    /// Throws, and changes nothing, when the record holds a balance, a stage, a level or a count below zero, or
+    /// items that cannot be rebuilt from the catalogue.
     void Load(GameStateDto saved, const GameConfiguration& configuration);
     GameStateDto AsDto() const;
 

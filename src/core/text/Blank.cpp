@@ -1,6 +1,7 @@
 #include "core/text/Blank.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/base/Utf8.h"
 
@@ -23,6 +24,12 @@ std::string Trim(std::string_view text) {
     while (!characters.empty() && IsWhiteSpace(characters.back())) characters.pop_back();
     characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
     return Utf8::Encode(characters);
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
 }
 
 }  // namespace quellmor::Utils

@@ -15,7 +15,7 @@ struct NormalizationSettings {
 
 namespace Utils {
 
-/// The short text of a number: 999, 1.23K, 4.5M, 1B, 2.5T.
+/// The short text of a number: 999, 1.23K, 4.5M, 1B, 2.5T, 7Qa (10^15), 9.22Qi (10^18).
 std::string Normalize(std::int64_t value, NormalizationSettings settings = {});
 
 std::string Normalize(std::floating_point auto value, NormalizationSettings settings = {}) {

@@ -1,8 +1,7 @@
 #include "economy/boosters/BoosterScreen.h"
 
-#include <algorithm>
-
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "economy/boosters/BoosterActivationHandler.h"
 #include "presentation/gates/RequireStageAdapter.h"
 #include "presentation/kit/Buttons.h"
@@ -21,9 +20,7 @@ constexpr float RowTop = 180;
 constexpr float ClaimWidth = 240;
 
 std::string SlotId(BoosterType type) {
-    std::string id(NameOf(type));
-    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return id;
+    return Utils::Lowercase(NameOf(type));
 }
 
 Node Slot(const BoosterDefinition& booster, BoosterController& controller, int stage) {

@@ -1,8 +1,9 @@
 #include "economy/offline/OfflineRewardsCalculator.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/rules/OfflineGameService.h"
+#include "platform/base/Numbers.h"
 
 namespace quellmor {
 
@@ -25,7 +26,7 @@ OfflineRewards OfflineRewardsCalculator::Calculate(std::int64_t now) const {
     for (const OfflineReward& reward : configuration.offlineRewards) {
         const float factor = reward.multiplyStage ? static_cast<float>(state.stage) : 1.0f;
         const float count = hours * reward.countPerHour * factor;
-        rewards.itemsCountMap[reward.type] = static_cast<int>(std::nearbyint(count));
+        rewards.itemsCountMap[reward.type] = RoundToInt(count);
     }
     return rewards;
 }

@@ -188,8 +188,7 @@ void RewardsController::AwardPremiumInternal(int timeSec, Quality quality) {
 }
 
 void RewardsController::OnInventoryItemClicked(const InventoryItem& row) const {
-    ItemDescriptionController* description = ItemDescriptionController::Instance(GetScene());
-    if (description && row.Item()) description->OpenItem(row.Item());
+    ItemDescriptionController::OpenIn(GetScene(), row.Item());
 }
 
 }  // namespace quellmor

@@ -7,15 +7,13 @@
 #include "core/time/TimeText.h"
 #include "core/util/RandomChoice.h"
 #include "platform/base/Log.h"
+#include "platform/crashes/CrashReporter.h"
 #include "platform/engine/Object.h"
 
 namespace quellmor {
 namespace {
 
 constexpr std::string_view CountdownPattern = "HH:mm:ss";
-/// The new row grows in as the bag's cells do; the dropped one fades a little faster.
-constexpr float RowGrowTime = 0.25f;
-constexpr float RowFadeTime = 0.2f;
 
 }  // namespace
 
@@ -117,7 +115,7 @@ void RouletteController::Spin() {
             onGemsWon.Raise(slot.amountValue);
             _rules.AwardGems(slot.amountValue, true, false, true);
             break;
-        default: Log::Info("[RouletteController] reward type not found: {}", NameOf(slot.type));
+        default: ReportUnknownType(slot.type);
     }
     AddHistory(slot);
     _rules.PlayFabPlayerEvent(PlayFabPlayerEventType::RouletteSpin,
@@ -147,6 +145,14 @@ void RouletteController::AddHistory(const RouletteItem& slot) {
     _rules.SaveGameState();
 }
 
+void RouletteController::ReportUnknownType(RouletteRewardType type) const {
+    const std::string message = "[RouletteController] reward type not found: " + std::string(NameOf(type));
+    if (crashReporter)
+        crashReporter->ReportInformation(message);
+    else
+        Log::Info("{}", message);
+}
+
 void RouletteController::OnSpinCompleted(RouletteItem& slot) {
     Handle<RouletteItem> won = slot;
     const auto onComplete = [this, won] {
@@ -161,7 +167,7 @@ void RouletteController::OnSpinCompleted(RouletteItem& slot) {
         case RouletteRewardType::Gem: window->AwardGems(slot.amountValue, slot.quality, onComplete); break;
         case RouletteRewardType::Gold: window->AwardGold(slot.amountValue, slot.quality, onComplete); break;
         default:
-            Log::Info("[RouletteController] reward type not found: {}", NameOf(slot.type));
+            ReportUnknownType(slot.type);
             // Nothing to show: the spin ends here rather than leaving the window locked.
             EndSpin();
     }
@@ -220,31 +226,33 @@ void RouletteController::UpdateHistoryView(bool isOn) {
 }
 
 void RouletteController::PlayHistoryItem(const std::string& icon, std::int64_t amount) {
-    const int limit = _rules.gameConfiguration.rouletteSettings.historyMaxLimit;
-    if (limit <= 0) return;
+    if (_rules.gameConfiguration.rouletteSettings.historyMaxLimit <= 0) return;
     std::erase_if(_historyItemComponents, [](const Handle<RouletteHistoryItem>& row) { return !row; });
-    const ParallelPtr change = GameAnimation::Parallel();
-    if (std::cmp_greater_equal(_historyItemComponents.size(), limit)) {
-        Object& removed = _historyItemComponents.back()->Owner();
-        _historyItemComponents.pop_back();
-        const auto fade = TiedTo(removed, [&removed](float opacity) { removed.opacity = opacity; });
-        change->Append(
-            GameAnimation::Sequence()->Lerp(1, 0, fade, RowFadeTime)->Execute(TiedTo(removed, [&removed] {
-                removed.Destroy();
-            })));
-    }
     RouletteHistoryItem& row = CreateHistoryRecord(icon, amount, nullptr, false);
     std::rotate(_historyItemComponents.begin(), _historyItemComponents.end() - 1, _historyItemComponents.end());
     Object& added = row.Owner();
     added.SetSiblingIndex(0);
+    // The oldest row once the list was full, and the row of a reward no longer offered that the win pushed out.
+    std::vector<int> removed;
+    while (_historyItemComponents.size() > DrawnHistoryCount()) {
+        removed.push_back(static_cast<int>(_historyItemComponents.back()->Owner().SiblingIndex()));
+        _historyItemComponents.pop_back();
+    }
     noRecordsTitle->SetActive(false);
+    // The win comes in at the top, and a list at the top is not scrolled by the animator, which would go down.
     if (historyScroll) historyScroll->ScrollTo(0);
-    added.scale = {0, 0};
-    added.SetActive(true);
-    change->Append(ScaleAnimation::Create(added, {1, 1}, RowGrowTime));
-    // Rows of rewards that are no longer offered, if any, are settled once the motion is over.
-    historyItemAnimator->Play(
-        GameAnimation::Sequence()->Append(change)->Execute(*this, [this] { UpdateHistoryView(HistoryOpen()); }));
+    historyItemAnimator->ScheduleRemoveItem(
+        removed, [](Object& left) { left.Destroy(); }, {added}, [](Object& coming) { coming.SetActive(true); });
+}
+
+std::size_t RouletteController::DrawnHistoryCount() const {
+    const RouletteSettings& settings = _rules.gameConfiguration.rouletteSettings;
+    const std::vector<HistoryEntity>& history = _rules.gameState.rouletteState.history;
+    std::size_t count = 0;
+    for (std::size_t index = 0; std::cmp_less(index, settings.historyMaxLimit) && index < history.size(); ++index)
+        if (std::ranges::find(settings.rewards, history[index].id, &RouletteReward::id) != settings.rewards.end())
+            ++count;
+    return count;
 }
 
 RouletteHistoryItem& RouletteController::CreateHistoryRecord(const std::string& icon, std::int64_t amount,

@@ -13,12 +13,14 @@
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "presentation/motion/CollapseComponent.h"
+#include "presentation/motion/ScrollRectListItemAnimator.h"
 #include "presentation/popup/PopupController.h"
 #include "presentation/rewards/RewardsWindow.h"
 #include "presentation/text/LocalizedText.h"
 
 namespace quellmor {
 
+class CrashReporter;
 class OfflineGameService;
 
 /// The wheel of gold and gems: one spin free every interval, the others for gems. The prize is drawn, paid and
@@ -29,6 +31,8 @@ public:
     explicit RouletteController(OfflineGameService& rules) : _rules(rules) {}
 
     Binding<RewardsWindow> rewardsController;
+    /// Hears of a prize of a kind that the wheel cannot pay; without one it goes to the log.
+    CrashReporter* crashReporter = nullptr;
     /// Lowers the other sounds while the wheel turns (false) and gives them back (true).
     std::function<void(bool)> mutePrimaryFeatureSound;
 
@@ -39,8 +43,8 @@ public:
     Handle<Object> historyItemContainer;
     Handle<ScrollView> historyScroll;
     ObjectTemplate historyItemTemplate;
-    /// Plays a new row in and an old one out.
-    Handle<GameAnimator> historyItemAnimator;
+    /// Slides the rows that a win pushes off the end out, and the win's row in.
+    Handle<ScrollRectListItemAnimator> historyItemAnimator;
     /// The folding panel of the last wins; the rows are kept up to date only while it is open.
     Handle<CollapseComponent> historyCollapse;
     Handle<Object> noRecordsTitle;
@@ -73,8 +77,11 @@ private:
     void OnSpinCompleted(RouletteItem& slot);
     void OnRewardCompleted(RouletteItem& slot);
     void AddHistory(const RouletteItem& slot);
-    /// Puts the latest win on top with a short grow, and fades out the row that fell off the end.
+    void ReportUnknownType(RouletteRewardType type) const;
+    /// Puts the latest win on top, and lets go of the rows that the history no longer draws.
     void PlayHistoryItem(const std::string& icon, std::int64_t amount);
+    /// How many of the saved wins get a row.
+    std::size_t DrawnHistoryCount() const;
     /// Writes into the row given, or makes a new one at the end of the list.
     RouletteHistoryItem& CreateHistoryRecord(const std::string& icon, std::int64_t amount,
                                              RouletteHistoryItem* view, bool active);

@@ -27,6 +27,8 @@ constexpr float HistoryWidth = 400;
 constexpr float HistoryListHeight = 170;
 constexpr float HistoryWellHeight = HistoryListHeight + 2 * Theme::Gap;
 constexpr float FoldTime = 2 * Utils::QuickMotion;
+/// A row of the last wins crosses the list in this time.
+constexpr float RowSlideTime = 0.25f;
 constexpr TextStyle AmountStyle = Theme::SmallLabel;
 constexpr TextStyle HistoryStyle{.font = Font::Strong, .size = 16, .color = Theme::OnPaper, .align = Align::Start};
 
@@ -191,13 +193,17 @@ RouletteController& AddRouletteScreen(Object& parent, OfflineGameService& rules)
     roulette.rewardDefinitions = {{RouletteRewardType::Gold, "icons/coin", "roulette/coin-blur"},
                                   {RouletteRewardType::Gem, "icons/gem", "roulette/gem-blur"}};
     roulette.historyItemTemplate = HistoryRow();
-    roulette.historyItemAnimator = object.Add<GameAnimator>();
+    auto& rows = object.Add<ScrollRectListItemAnimator>();
+    rows.delayInterval = RowSlideTime / 2;
+    rows.durationPerItem = RowSlideTime;
+    roulette.historyItemAnimator = rows;
     auto& notification = object.Add<RouletteFreeSpinNotificationController>();
     roulette.onFreeSpinTaken.Add(notification, &RouletteFreeSpinNotificationController::UpdateFreeSpinNotification);
     Node content = ui::Column({.gap = Theme::Padding, .align = Align::Centre}, Wheel(roulette), Status(roulette),
                               SpinButton(roulette), History(roulette));
     Object& window = object.Spawn(ui::Popup(roulette, "roulette", Text::Key("Roulette.Title"), std::move(content)));
     if (Object* close = window.Find("close")) roulette.closeButton = close->Require<Button>();
+    rows.scrollRect = roulette.historyScroll;
     roulette.spinWheelComponent->enableOnStart.emplace_back(*window.Find("glow"));
     for (const Handle<RouletteItem>& slot : roulette.items)
         roulette.spinWheelComponent->bluredSymbols.push_back(slot->bluredIcon);

@@ -1,9 +1,9 @@
 #include "economy/store/TestPurchaseSheet.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "platform/engine/Object.h"
 #include "presentation/text/LManager.h"
 
@@ -16,9 +16,7 @@ void TestPurchaseSheet::OnCreate() {
 }
 
 void TestPurchaseSheet::OnLanguageChanged(Language language) {
-    std::string code(NameOf(language));
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
-    _store.SetLanguage(code);
+    _store.SetLanguage(Utils::Lowercase(NameOf(language)));
 }
 
 // The sheet names the product as the shop does, and shows its picture; the store knows only its id.

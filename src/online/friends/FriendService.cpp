@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "online/feed/ChatController.h"
 #include "online/friends/FriendGiftEvent.h"
 #include "online/friends/FriendStatsComponent.h"
@@ -12,10 +13,6 @@
 
 namespace quellmor {
 namespace {
-
-bool Blank(const std::string& text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
 
 bool SameReward(const InventoryItemReward& a, const InventoryItemReward& b) {
     return a.id == b.id && a.count == b.count;
@@ -65,7 +62,7 @@ void FriendService::AddFriend(const PlayerInfo& card) {
 }
 
 void FriendService::RemoveFriend(const std::string& playFabId) {
-    if (Blank(playFabId)) return;
+    if (Utils::IsEmpty(playFabId)) return;
     auto& list = State().friendshipDataList;
     const auto found = std::ranges::find_if(list, [&](const FriendshipData& entry) {
         return !entry.playFabId.empty() && entry.playFabId == playFabId;

@@ -4,13 +4,14 @@
 
 #include "core/rules/OfflineGameService.h"
 #include "online/cards/PlayFabPlayerInfoController.h"
+#include "online/ranking/Statistics.h"
 #include "platform/accounts/PlayFab.h"
 
 namespace quellmor {
 
 void InviteFriendsComponent::OnEnable() {
     if (_active.empty()) ShowEmpty("Friends.Invite.Loading");
-    _rules.playFab.Call(GetLeaderboardRequest{.StatisticName = Leaderboard,
+    _rules.playFab.Call(GetLeaderboardRequest{.StatisticName = Statistics::Stages,
                                               .StartPosition = 0,
                                               .MaxResultsCount = MaxResultsCount,
                                               .ProfileConstraints = {.ShowDisplayName = true}},

@@ -14,7 +14,6 @@ namespace quellmor {
 /// it shows.
 class InviteFriendsComponent final : public Component {
 public:
-    static constexpr const char* Leaderboard = "Stages";
     static constexpr int MaxResultsCount = 100;
     /// Real seconds to wait for the candidates' cards before saying that there is nobody to invite.
     static constexpr double CardsTimeout = 5;

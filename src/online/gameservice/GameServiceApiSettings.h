@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/Reflect.h"
-#include "server/ServiceCredentials.h"
+#include "platform/net/ServiceCredentials.h"
 
 namespace quellmor {
 

@@ -3,6 +3,7 @@
 #include "core/rules/OfflineGameService.h"
 #include "online/ranking/RankList.h"
 #include "online/ranking/StageStatisticPublisher.h"
+#include "online/ranking/Statistics.h"
 #include "presentation/kit/Controls.h"
 #include "presentation/popup/PopupScreen.h"
 #include "presentation/tabs/TabScreen.h"
@@ -22,9 +23,9 @@ struct Board {
 };
 
 const Board Boards[] = {
-    {"stages", StageStatisticPublisher::Stages, "Ranking.Stages", "Ranking.StageColumn", "Ranking.Stages.Empty"},
-    {"duel", "DuelScene", "Ranking.Duel", "Ranking.ScoreColumn", "Ranking.Duel.Empty"},
-    {"control-point", "ControlPointScene", "Ranking.ControlPoint", "Ranking.ScoreColumn",
+    {"stages", Statistics::Stages, "Ranking.Stages", "Ranking.StageColumn", "Ranking.Stages.Empty"},
+    {"duel", Statistics::Duel, "Ranking.Duel", "Ranking.ScoreColumn", "Ranking.Duel.Empty"},
+    {"control-point", Statistics::ControlPoint, "Ranking.ControlPoint", "Ranking.ScoreColumn",
      "Ranking.ControlPoint.Empty"},
 };
 

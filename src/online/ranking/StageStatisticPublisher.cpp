@@ -3,6 +3,7 @@
 #include "core/events/EventHubs.h"
 #include "core/events/GameEventsHandler.h"
 #include "core/rules/OfflineGameService.h"
+#include "online/ranking/Statistics.h"
 #include "platform/accounts/PlayFab.h"
 
 namespace quellmor {
@@ -15,7 +16,7 @@ void StageStatisticPublisher::OnCreate() {
 void StageStatisticPublisher::Publish() {
     PlayFab& playFab = _rules.playFab;
     playFab.Call(
-        UpdatePlayerStatisticsRequest{playFab.PlayFabId(), {{Stages, _rules.gameState.stage}}},
+        UpdatePlayerStatisticsRequest{playFab.PlayFabId(), {{Statistics::Stages, _rules.gameState.stage}}},
         [](const EmptyResult&) {}, TiedTo(*this, [this](const PlayFabError& error) { _rules.HandleError(error); }));
 }
 

@@ -9,8 +9,6 @@ class OfflineGameService;
 /// Keeps the player's highest stage on the "Stages" leaderboard: at every load and every completed stage.
 class StageStatisticPublisher final : public Component {
 public:
-    static constexpr const char* Stages = "Stages";
-
     explicit StageStatisticPublisher(OfflineGameService& rules) : _rules(rules) {}
 
     void Publish();

@@ -8,38 +8,13 @@
 #include "platform/accounts/PlayFab.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
-#include "platform/base/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Records.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/ServiceCredentials.h"
 
 namespace quellmor {
 namespace {
-
-std::string Base64(std::string_view bytes) {
-    static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
-        if (left > 1) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
-        if (left > 2) group |= static_cast<std::uint8_t>(bytes[i + 2]);
-        out += Alphabet[(group >> 18) & 63];
-        out += Alphabet[(group >> 12) & 63];
-        out += left > 1 ? Alphabet[(group >> 6) & 63] : '=';
-        out += left > 2 ? Alphabet[group & 63] : '=';
-    }
-    return out;
-}
-
-/// Characters beyond the Latin-1 range have no byte of their own there, and become '?'.
-std::string Latin1(std::string_view text) {
-    std::string out;
-    for (const char32_t character : Utf8::Decode(text))
-        out += character <= 0xFF ? static_cast<char>(character) : '?';
-    return out;
-}
 
 /// Reads the account service's "2026-01-05T12:00:00.000Z"; none for anything else.
 std::optional<std::int64_t> UtcMillis(const std::string& text) {
@@ -86,10 +61,6 @@ std::optional<std::string> GameServiceRestApi::TryGetGameServiceUrl(std::string_
     return _serverUrl + std::string(path);
 }
 
-std::string GameServiceRestApi::Authorization(std::string_view userName, std::string_view password) {
-    return "Basic " + Base64(Latin1(std::string(userName) + ":" + std::string(password)));
-}
-
 void GameServiceRestApi::PublishEvent(const EventRequest& request) {
     SendGameServicePost(EventsPath, ToJsonText(request));
 }
@@ -104,11 +75,12 @@ void GameServiceRestApi::SendGameServicePost(std::string_view path, std::string 
     if (!url) return;
     if (!_http) _http = std::make_unique<HttpClient>(GetEngine().replies);
     Log::Info("[GameServiceRestApi] PUT url='{}' data={}", *url, json);
-    HttpRequest request{.method = "PUT",
-                        .url = *url,
-                        .headers = {{"Content-Type", "application/json"},
-                                    {"Authorization", Authorization(_credentials.userName, _credentials.password)}},
-                        .body = json};
+    HttpRequest request{
+        .method = "PUT",
+        .url = *url,
+        .headers = {{"Content-Type", "application/json"},
+                    {"Authorization", BasicAuthorization(_credentials.userName, _credentials.password)}},
+        .body = json};
     // Nobody waits for the answer: it is only told in the log.
     _http->Send(std::move(request), [url = *url, json](const HttpResponse& response) {
         if (!response.failure.empty())

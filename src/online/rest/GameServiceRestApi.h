@@ -58,8 +58,6 @@ public:
 
     /// The base address followed directly by the path; none without a base address.
     std::optional<std::string> TryGetGameServiceUrl(std::string_view path) const;
-    /// HTTP Basic, over the ISO-8859-1 bytes of "user:password".
-    static std::string Authorization(std::string_view userName, std::string_view password);
 
 private:
     void SendGameServicePost(std::string_view path, std::string json);

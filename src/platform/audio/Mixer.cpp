@@ -24,14 +24,14 @@ bool Mixer::HasClip(const std::string& name) const {
     return _clips.contains(name) || std::filesystem::exists(_folder / (name + ".ogg"));
 }
 
-const SoundClip& Mixer::Clip(const std::string& name) {
+SoundClip& Mixer::Loaded(const std::string& name) {
     const auto known = _clips.find(name);
     return known != _clips.end() ? known->second
                                  : _clips.emplace(name, SoundClip::Load(_folder / (name + ".ogg"))).first->second;
 }
 
 VoiceId Mixer::Play(const std::string& clip, const std::string& parameter, bool loop) {
-    const SoundClip& sound = Clip(clip);
+    SoundClip& sound = Loaded(clip);
     const std::lock_guard lock(_mutex);
     const float& decibels = _levels[parameter];
     _voices.push_back({VoiceId{++_lastId}, clip, &sound, &decibels, loop, Gain(decibels)});
@@ -69,12 +69,16 @@ float Mixer::Level(const std::string& parameter) const {
 
 void Mixer::Voice::AddTo(std::span<float> out) {
     const float wanted = Gain(*decibels);
+    const std::size_t channels = clip->Channels();
+    // A loop that starts over finds its beginning decoded already.
+    const std::vector<std::int16_t>& samples = clip->DecodedTo(frame + out.size() / 2);
     for (std::size_t i = 0; i + 1 < out.size() && !Ended(); i += 2) {
         if (frame >= clip->Frames()) frame = 0;
-        const std::int16_t* samples = &clip->samples[frame++ * clip->channels];
+        const std::size_t first = frame++ * channels;
         gain = std::abs(wanted - gain) < 1e-6f ? wanted : gain + (wanted - gain) * GainEasing;
-        out[i] += samples[0] * gain / 32768;
-        out[i + 1] += samples[clip->channels - 1] * gain / 32768;
+        if (first + channels > samples.size()) continue;
+        out[i] += samples[first] * gain / 32768;
+        out[i + 1] += samples[first + channels - 1] * gain / 32768;
     }
 }
 

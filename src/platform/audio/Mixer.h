@@ -23,8 +23,8 @@ public:
     bool heard = false;
 
     bool HasClip(const std::string& name) const;
-    /// Decodes the clip on first use. Throws when there is none of that name.
-    const SoundClip& Clip(const std::string& name);
+    /// Reads the clip's header on first use. Throws when there is none of that name.
+    const SoundClip& Clip(const std::string& name) { return Loaded(name); }
 
     VoiceId Play(const std::string& clip, const std::string& parameter, bool loop);
     void SetLooping(VoiceId id, bool loop);
@@ -45,7 +45,7 @@ private:
     struct Voice {
         VoiceId id;
         std::string name;
-        const SoundClip* clip;
+        SoundClip* clip;
         const float* decibels;
         bool loop;
         float gain;
@@ -55,6 +55,7 @@ private:
         bool Ended() const { return !loop && frame >= clip->Frames(); }
     };
 
+    SoundClip& Loaded(const std::string& name);
     void Limit(std::span<float> out);
 
     std::filesystem::path _folder;

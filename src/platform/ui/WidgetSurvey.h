@@ -17,7 +17,7 @@ struct SeenWidget {
     Rect rect;
     /// False for a control that is not interactable.
     bool enabled = true;
-    /// One of its texts ends in an ellipsis.
+    /// One of its texts is cut: it ends in an ellipsis, or its box reaches past its parent's or out of sight.
     bool truncated = false;
 };
 

@@ -49,7 +49,8 @@ void BalanceController::OnGemConsumed(std::int64_t amount) const {
 void BalanceController::ShowSpending(const ConsumeNotification& notification, const std::string& clipName,
                                      std::int64_t amount) const {
     AudioController::Instance(*this).PlayOneShot(clipName);
-    notification.Show(FormatText("-{0}", {amount}));
+    // In full, but short from a million on, so that a spend at a high stage stays under its counter.
+    notification.Show("-" + Utils::Normalize(amount, {.ThousandMinValue = 1'000'000}));
 }
 
 void BalanceController::OnInsufficientBalanceError(GameCurrency currency) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "platform/assets/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/world/Sprite.h"
@@ -219,8 +220,7 @@ void CharacterBody::SetExpression(std::string_view expression) {
     static constexpr std::array Known{"Default", "Angry", "Hurt", "Dead"};
     if (std::ranges::count(Known, expression) == 0)
         throw std::invalid_argument(fmt::format("There is no expression \"{}\"", expression));
-    _expression = expression;
-    std::ranges::transform(_expression, _expression.begin(), [](unsigned char c) { return std::tolower(c); });
+    _expression = Utils::Lowercase(expression);
     ShowExpression();
 }
 

@@ -16,8 +16,9 @@ const TextNotification& TakeAt(TextNotificationPool& pool, Vec2 position) {
     return notification;
 }
 
+/// In full, but short from a million on, where two awards of a long absence would run into each other.
 std::string Gain(std::int64_t amount) {
-    return FormatText("+{0}", {amount});
+    return "+" + Utils::Normalize(amount, {.ThousandMinValue = 1'000'000});
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void NotificationController::PublishGemsAward(std::int64_t amount) const {
 }
 
 void NotificationController::PublishExpAward(std::int64_t amount) const {
-    if (amount > 0) expAwardTemplate.Show(FormatText("exp +{0}", {amount}));
+    if (amount > 0) expAwardTemplate.Show("exp " + Gain(amount));
 }
 
 }  // namespace quellmor

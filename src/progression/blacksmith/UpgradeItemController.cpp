@@ -74,7 +74,9 @@ std::string UpgradeItemController::GetNextLevelStats(const Item& item, const Ite
         const StatDefinition& definition = configuration.FindStatDefinition(stat.type);
         const std::string color = HexDigits(definition.color);
         if (atMax) {
-            text += fmt::format("<color #{}>max</color> ", color);
+            // The marks stand on one line, a space between each two.
+            if (!text.empty()) text += ' ';
+            text += fmt::format("<color #{}>max</color>", color);
             continue;
         }
         const auto step = std::ranges::find_if(rule.deltaStats, [&](const StatTagValueEntry& entry) {

@@ -3,6 +3,7 @@
 #include "battle/hud/SkillBarScreen.h"
 #include "battle/hud/SkillList.h"
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "presentation/figures/CharacterBody.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
@@ -22,12 +23,6 @@ constexpr float SkillSize = 60;
 constexpr std::array<PlayerClass, 5> Classes{PlayerClass::Warrior, PlayerClass::Paladin, PlayerClass::Wizard,
                                              PlayerClass::Archer, PlayerClass::Assassin};
 constexpr std::array<const char*, 2> Genders{"male", "female"};
-
-std::string Lowercase(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
 
 Node Title() {
     return ui::Stack({.padding = {48, 0, 48, 13}}, ui::Label(Text::Key("Class.Title"), Theme::Title).Id("title"))
@@ -68,7 +63,7 @@ Node Preview(Creation& screen) {
 
 Node ClassButton(Creation& screen, PlayerClass playerClass) {
     ClassOption& option = screen.classOptions.emplace_back(ClassOption{.playerClass = playerClass});
-    const std::string name = Lowercase(NameOf(playerClass));
+    const std::string name = Utils::Lowercase(NameOf(playerClass));
     Node focus =
         ui::Icon("ui/cell-selected", 76).At(Anchor::Centre).Into(option.focus).Setup<Image>([](Image& ring) {
             ring.SetEnabled(false);

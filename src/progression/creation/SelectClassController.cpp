@@ -2,6 +2,7 @@
 
 #include "battle/hud/SkillList.h"
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "core/util/Collections.h"
 #include "platform/accounts/PlayFab.h"
 #include "presentation/audio/AudioController.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr float HighlightTime = 0.1f;
 constexpr float ChosenScale = 1.25f;
 constexpr float GenderFade = 0.15f;
-
-bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char letter) { return std::isspace(letter); });
-}
 
 }  // namespace
 
@@ -147,13 +144,13 @@ void SelectClassController::OnNameChanged(const std::string& text) {
 }
 
 void SelectClassController::ValidateUserName() {
-    if (IsBlank(_rules.gameState.characterName)) nameField->SetPicture(nameFieldBackgrounds[1]);
+    if (Utils::IsEmpty(_rules.gameState.characterName)) nameField->SetPicture(nameFieldBackgrounds[1]);
 }
 
 void SelectClassController::SelectClass() {
     if (_updatingUserName) return;
     const std::string& name = _rules.gameState.characterName;
-    if (IsBlank(name)) {
+    if (Utils::IsEmpty(name)) {
         nameField->SetPicture(nameFieldBackgrounds[1]);
         _rules.PublishError(LManager::Instance(*this).GetLocalized(nameRequiredLocalizedKey));
         return;

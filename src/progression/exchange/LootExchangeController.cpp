@@ -146,8 +146,7 @@ bool LootExchangeController::CanAfford(const ExchangeItemDefinition& offer) cons
 }
 
 void LootExchangeController::OpenItemDescription(const InventoryItem& cell) const {
-    ItemDescriptionController* description = ItemDescriptionController::Instance(GetScene());
-    if (description && cell.Item()) description->OpenItem(cell.Item());
+    ItemDescriptionController::OpenIn(GetScene(), cell.Item());
 }
 
 }  // namespace quellmor

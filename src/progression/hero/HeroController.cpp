@@ -9,9 +9,9 @@
 namespace quellmor {
 namespace {
 
-/// The level and the next level's gain stand out in orange; the gain reads smaller than the value it adds to.
+/// The level and the next level's gain stand out in orange.
 constexpr const char* LabelPattern = "<color {}>{}</color> <color #FF9E00>{}</color>";
-constexpr const char* ValuePattern = "{0} <color #FF9E00><size=15>(+{1})</size></color>";
+constexpr const char* ValuePattern = "{0} <color #FF9E00><size=24>(+{1})</size></color>";
 
 /// A stat as a player reads it: at most two decimals, and none that are zero.
 std::string StatFigure(float value) {

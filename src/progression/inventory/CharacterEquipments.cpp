@@ -124,49 +124,4 @@ std::vector<DressableBody*> CharacterEquipments::Bodies() const {
     return bodies;
 }
 
-void InventoryItemDisplayController::OnEnable() {
-    for (const Handle<EquipmentSlot>& slot : slots) slot->Reset();
-    UpdateSlots();
-    auto& handler = EquipmentEventsHandler::Instance(*this);
-    handler.onItemEquipped.Add(*this, &InventoryItemDisplayController::OnItemEquipped);
-    handler.onItemUnEquipped.Add(*this, &InventoryItemDisplayController::OnItemUnEquipped);
-}
-
-void InventoryItemDisplayController::OnDisable() {
-    auto& handler = EquipmentEventsHandler::Instance(*this);
-    handler.onItemEquipped.Remove(*this);
-    handler.onItemUnEquipped.Remove(*this);
-}
-
-void InventoryItemDisplayController::UpdateSlots() {
-    for (const ItemPtr& item : inventoryCollection->FindAllByTag(ItemTag::Equipped)) {
-        for (const Handle<EquipmentSlot>& slot : slots) {
-            if (TryInsertInSlot(*slot, item)) break;
-        }
-    }
-}
-
-bool InventoryItemDisplayController::TryInsertInSlot(EquipmentSlot& slot, const ItemPtr& item) {
-    if (!slot.Accepts(*item)) return false;
-    slot.SetItem(item);
-    return true;
-}
-
-void InventoryItemDisplayController::OnItemEquipped(const ItemPtr& item) {
-    auto& handler = EquipmentEventsHandler::Instance(*this);
-    for (const Handle<EquipmentSlot>& slot : slots) {
-        if (!slot->Accepts(*item)) continue;
-        const ItemPtr previous = slot->Item();
-        slot->SetItem(item);
-        if (previous && !item->id.empty() && !Item::Equals(*previous, *item))
-            handler.onItemUnEquipped.Raise(previous);
-    }
-}
-
-void InventoryItemDisplayController::OnItemUnEquipped(const ItemPtr& item) {
-    if (!item || item->id.empty()) return;
-    item->RemoveTag(ItemTag::Equipped);
-    if (InventoryItem* cell = inventoryItemsCollection->TryGetInventoryItem(*item)) cell->SetItem(item);
-}
-
 }  // namespace quellmor

@@ -65,20 +65,4 @@ private:
     OfflineGameService& _rules;
 };
 
-/// Slots that mirror what is worn, for a grid that marks the worn items.
-class InventoryItemDisplayController final : public Component {
-public:
-    InventoryCollection* inventoryCollection = nullptr;
-    Handle<InventoryItemsCollection> inventoryItemsCollection;
-    std::vector<Handle<EquipmentSlot>> slots;
-
-    void UpdateSlots();
-    bool TryInsertInSlot(EquipmentSlot& slot, const ItemPtr& item);
-    void OnItemEquipped(const ItemPtr& item);
-    void OnItemUnEquipped(const ItemPtr& item);
-
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 }  // namespace quellmor

@@ -43,6 +43,10 @@ public:
     Handle<InventoryItemInfo> itemInfo;
 
     static ItemDescriptionController* Instance(Scene& scene) { return scene.Find<ItemDescriptionController>(); }
+    /// Opens the item in the scene's popup, when the scene has one.
+    static void OpenIn(Scene& scene, const ItemPtr& item) {
+        if (ItemDescriptionController* description = Instance(scene)) description->OpenItem(item);
+    }
     void OpenItem(const ItemPtr& item);
 };
 

@@ -1,9 +1,7 @@
 #include "progression/inventory/InventoryScreen.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/events/EventHubs.h"
+#include "core/text/Blank.h"
 #include "core/util/Collections.h"
 #include "presentation/kit/Buttons.h"
 #include "presentation/kit/Controls.h"
@@ -287,8 +285,7 @@ Node KindRow(std::string id, std::string icon, FilterInventoryItemsController& f
 Node QualityRow(Quality quality, const GameConfiguration& configuration, FilterInventoryItemsController& filter,
                 void (FilterInventoryItemsController::*changed)(bool)) {
     const std::string name{NameOf(quality)};
-    std::string id = name;
-    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::string id = Utils::Lowercase(name);
     const Color color = configuration.FindInventoryItemConfiguration(quality).color;
     Node label = ui::Row({.gap = Theme::Gap}, ui::Node().Size(18).Background("ui/rounded", color),
                          ui::Label(Text::Key("Quality." + name), Theme::PaperLabel));

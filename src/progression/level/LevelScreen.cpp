@@ -16,9 +16,10 @@ constexpr TextStyle BigLevel = Theme::Outlined(Font::Strong, 64).Colored(Theme::
 constexpr TextStyle BadgeLevel = Theme::Outlined(Font::Strong, 13);
 
 Node Avatar(UserInfoController& header) {
+    // Wide enough for a level of five figures.
     Node badge = ui::Stack({}, ui::Label({}, BadgeLevel).Id("level").Into(header.levelView))
-                     .Size(26)
-                     .At(Anchor::BottomRight, {5, -3})
+                     .Size(28)
+                     .At(Anchor::BottomRight, {6, -4})
                      .Background("ui/level-badge");
     return ui::Stack({}, ui::Icon("", 44).Into(header.avatarIcon), std::move(badge))
         .Size(AvatarSize)

@@ -27,10 +27,6 @@ Object& GoldBalancePositionSupplier::GetPosition() const {
     return Balance().goldView->Owner();
 }
 
-Object& GemBalancePositionSupplier::GetPosition() const {
-    return Balance().gemView->Owner();
-}
-
 Object& BagButtonTarget::Of(Scene& scene) {
     return *scene.Require<BagButtonTarget>().menuItem;
 }

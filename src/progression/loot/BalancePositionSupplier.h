@@ -18,11 +18,6 @@ public:
     Object& GetPosition() const override;
 };
 
-class GemBalancePositionSupplier final : public BalancePositionSupplier {
-public:
-    Object& GetPosition() const override;
-};
-
 /// Where items fly when they go into the bag: the bag button of the bottom navigation.
 class BagButtonTarget final : public Component {
 public:

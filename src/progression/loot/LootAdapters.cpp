@@ -16,10 +16,4 @@ void GoldLootControllerAdapter::AwardGold() {
     rules.AwardGold(Saturate<std::int64_t>(multiplier * static_cast<float>(stageGold)), true, true, true);
 }
 
-void InventoryItemLootControllerAdapter::AwardItem() {
-    OfflineGameService& rules = OfflineGameService::Instance(*this);
-    const Item& itemTemplate = rules.gameConfiguration.gameInventoryCollection.GetTemplate(itemId);
-    rules.AwardItem(*Item::Of(itemTemplate, itemCount), true);
-}
-
 }  // namespace quellmor

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/config/LootConfiguration.h"
 #include "platform/engine/Component.h"
 
@@ -13,15 +11,6 @@ public:
     const LootConfiguration* lootConfiguration = nullptr;
 
     void AwardGold();
-};
-
-/// Pays out a fixed number of one catalogue item.
-class InventoryItemLootControllerAdapter final : public Component {
-public:
-    std::string itemId;
-    int itemCount = 1;
-
-    void AwardItem();
 };
 
 }  // namespace quellmor

@@ -73,12 +73,7 @@ private:
 };
 
 /// A potion, or any other small supply, that glows while it waits.
-class PotionLootItemController final : public BagLoot {
-public:
-    Handle<Object> glowEffect;
-
-    void EnableGlowEffect() const { glowEffect->SetActive(true); }
-};
+class PotionLootItemController final : public BagLoot {};
 
 /// A bonus box, which the player opens later from the bag.
 class BonusBoxLootComponent final : public BagLoot {};

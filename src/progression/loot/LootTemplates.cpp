@@ -1,6 +1,8 @@
 #include "progression/loot/LootTemplates.h"
 
 #include "battle/combat/HitResult.h"
+#include "core/util/RandomChoice.h"
+#include "platform/engine/Engine.h"
 #include "platform/world/Collider.h"
 #include "platform/world/ParticleEffect.h"
 #include "platform/world/SortingGroup.h"
@@ -135,10 +137,20 @@ ObjectTemplate PotionLoot(std::string itemId, std::string picture) {
         loot.name = itemId;
         auto& potion = Loot<PotionLootItemController>(loot, 0.45f);
         potion.inventoryItemId = itemId;
-        potion.glowEffect = *loot.Find("glow");
         Object& body = loot.AddChild("body");
         AddSprite(body, picture, 0.48f, 64);
         potion.toBagAnimationSettings = AddFlightToBag(body, loot.Require<GameAnimator>());
+    };
+}
+
+ObjectTemplate ResourceLoot() {
+    return [](Object& loot) {
+        const GameConfiguration& configuration = OfflineGameService::Instance(loot.GetScene()).gameConfiguration;
+        const std::vector<std::string>& resources = configuration.lootExchangeConfiguration.resourceItems;
+        const std::size_t drawn =
+            Utils::PickIndex(std::vector<int>(resources.size(), 1), loot.GetScene().GetEngine().random);
+        const std::string& id = resources[drawn];
+        PotionLoot(id, configuration.gameInventoryCollection.GetTemplate(id).icon)(loot);
     };
 }
 

@@ -11,6 +11,8 @@ ObjectTemplate GoldPileLoot();
 ObjectTemplate ChestLoot();
 /// An item that flies into the bag as it is, with its own picture on the ground.
 ObjectTemplate PotionLoot(std::string itemId, std::string picture);
+/// One of the resources that the exchange takes, each as likely as the next.
+ObjectTemplate ResourceLoot();
 ObjectTemplate BonusBoxLoot();
 
 /// The loot controller under the field, with a template for every kind that drops, bound to the kills: each

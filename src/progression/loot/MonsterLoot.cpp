@@ -24,9 +24,11 @@ void MonsterLoot::OnAliveStatusChanged(AliveStatus status) {
 
 void AddMonsterLoot(Object& monster, BaseCharacter& fighter) {
     if (!dynamic_cast<MonsterAI*>(&fighter)) return;
+    const GameConfiguration& configuration = OfflineGameService::Instance(monster.GetScene()).gameConfiguration;
+    if (configuration.lootExchangeConfiguration.resourceItems.empty()) return;
     auto& drop = monster.Add<MonsterLoot>();
     drop.monsterCharacter = fighter;
-    drop.loot = ChestLoot();
+    drop.loot = ResourceLoot();
 }
 
 }  // namespace quellmor

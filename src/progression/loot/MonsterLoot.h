@@ -24,7 +24,8 @@ private:
     Vec2 _position;
 };
 
-/// What each monster's template gets: the drop of an equipment chest. Bosses drop through their own reward.
+/// What each monster's template gets: the drop of a resource for the exchange. Bosses drop through their own
+/// reward.
 void AddMonsterLoot(Object& monster, BaseCharacter& fighter);
 
 }  // namespace quellmor

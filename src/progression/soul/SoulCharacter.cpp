@@ -9,6 +9,11 @@
 #include "progression/soul/SoulController.h"
 
 namespace quellmor {
+namespace {
+
+constexpr float LineFadeIn = 0.1f;
+
+}  // namespace
 
 std::optional<int> GetRandomRangeExcept(int from, int to, int except, Random& random) {
     std::vector<DefaultWeightValue<int>> choices;
@@ -28,7 +33,14 @@ void SpeechComponentAdapter::SetText(const std::string& line) {
 }
 
 void SpeechComponentAdapter::OnEnable() {
-    gameAnimator->Play(interpolationAnimationBuilder->CreateAnimation());
+    // The line shows once the card has unfolded: on the way it would be cut short and then grow.
+    text->Owner().opacity = 0;
+    const auto fade = [line = text](float opacity) {
+        if (line) line->Owner().opacity = opacity;
+    };
+    gameAnimator->Play(GameAnimation::Sequence()
+                           ->Append(interpolationAnimationBuilder->CreateAnimation())
+                           ->Lerp(0, 1, fade, LineFadeIn));
 }
 
 void SoulCharacter::OnEnable() {

@@ -19,8 +19,9 @@ Node StatRowNode(StatRow style) {
     Node value = Label({}, figure).Id("value").Name("value");
     if (style == StatRow::Gain)
         value = Row({.gap = 1}, Label(Text::Literal("+"), figure.Colored(Gain)), std::move(value));
+    // A long figure and a long name share what the row lacks, so that both shrink a little before either is cut.
     return Row({.gap = 6, .padding = {Theme::Gap, 0}}, Icon("", 22).Name("icon"),
-               Label(Text::Key(""), name).Name("label").Grow(), std::move(value))
+               Label(Text::Key(""), name).Name("label"), Spacer(), std::move(value))
         .Height(StatRowHeight)
         .Background("ui/pill", Theme::Night)
         .Do([](Object& row) {

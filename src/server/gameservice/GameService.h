@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "platform/json/Json.h"
-#include "server/ServiceCredentials.h"
+#include "platform/net/ServiceCredentials.h"
 #include "server/accounts/Store.h"
 #include "server/http/HttpServer.h"
 #include "server/storage/DatabaseThread.h"

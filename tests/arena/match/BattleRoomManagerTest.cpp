@@ -22,9 +22,7 @@ struct BattleRoomManagerTest : RoomPeers {
         }));
     }
 
-    static bool HasSlot(RoomPeer& peer, int actor) {
-        return peer.Player(actor).properties.contains(PhotonUtil::SpawnPointIndexKey);
-    }
+    static bool HasSlot(RoomPeer& peer, int actor) { return peer.Sees(actor, PhotonUtil::SpawnPointIndexKey); }
 
     void Prepare(RoomPeer& peer) {
         // The heroes are built elsewhere; here they only have to exist.
@@ -154,7 +152,7 @@ TEST_F(BattleRoomManagerTest, TheHandOverKeepsTheOrderWhenNeitherPlayerIsBetterI
     PhotonUtil::SetPing(first.client, first.Actor(), 80);
     PhotonUtil::SetFps(second.client, second.Actor(), 30);
     PhotonUtil::SetPing(second.client, second.Actor(), 20);
-    ASSERT_TRUE(Until([&] { return first.Player(second.Actor()).properties.contains(PhotonUtil::PingKey); }));
+    ASSERT_TRUE(Until([&] { return first.Sees(second.Actor(), PhotonUtil::PingKey); }));
     BattleRoomManager::HandleMasterDisconnect(first.Network());
     Settle();
     EXPECT_TRUE(first.client.IsMasterClient());

@@ -11,7 +11,7 @@ namespace {
 struct PhotonUtilTest : RoomPeers {
     /// The first player's table as the second sees it, once it holds that key.
     const RoomPlayer& Seen(const char* key) {
-        EXPECT_TRUE(Until([&] { return second.Player(first.Actor()).properties.contains(key); })) << key;
+        EXPECT_TRUE(Until([&] { return second.Sees(first.Actor(), key); })) << key;
         return second.Player(first.Actor());
     }
 
@@ -115,11 +115,10 @@ TEST_F(PhotonUtilTest, GettersRefuseAMissingKeyOrAnotherType) {
 
 TEST_F(PhotonUtilTest, TheMasterWritesOnlyTheSlotOfAnotherPlayer) {
     PhotonUtil::SetPing(second.client, second.Actor(), 30);
-    ASSERT_TRUE(Until([&] { return first.Player(second.Actor()).properties.contains(PhotonUtil::PingKey); }));
+    ASSERT_TRUE(Until([&] { return first.Sees(second.Actor(), PhotonUtil::PingKey); }));
 
     PhotonUtil::SetSpawnPointIndex(first.client, second.Actor(), 1);
-    ASSERT_TRUE(
-        Until([&] { return second.Player(second.Actor()).properties.contains(PhotonUtil::SpawnPointIndexKey); }));
+    ASSERT_TRUE(Until([&] { return second.Sees(second.Actor(), PhotonUtil::SpawnPointIndexKey); }));
     EXPECT_EQ(PhotonUtil::GetSpawnPointIndex(second.Player(second.Actor())), 1);
     EXPECT_EQ(PhotonUtil::GetPing(second.Player(second.Actor())), 30);
 }

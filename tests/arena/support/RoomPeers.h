@@ -34,6 +34,13 @@ struct RoomPeer {
     PhotonNetwork& Network() const { return *network; }
     int Actor() const { return client.LocalActor(); }
     const RoomPlayer& Player(int actor) const { return *client.CurrentRoom()->Find(actor); }
+    /// Whether this peer has seen that player in its room, with that property: another player's entry arrives
+    /// some frames after it joined.
+    bool Sees(int actor, const char* key) const {
+        const Room* room = client.CurrentRoom();
+        const RoomPlayer* player = room ? room->Find(actor) : nullptr;
+        return player && player->properties.contains(key);
+    }
     /// The objects of that template under the world.
     int Count(const std::string& prefab) const {
         int count = 0;

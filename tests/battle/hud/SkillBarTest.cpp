@@ -89,6 +89,12 @@ TEST_F(SkillBarTest, APotionSlotCountsWhatIsLeftAndEmptiesIntoItsPicture) {
     EXPECT_FALSE(HealthPotion().defaultIcon->Owner().ActiveInScene());
 }
 
+TEST_F(SkillBarTest, AHoardOfPotionsIsCountedShort) {
+    Give("HealthPotion", 2'000'000'000);
+    Show();
+    EXPECT_THAT(Texts("skills/health-potion/count"), ElementsAre("2B"));
+}
+
 TEST_F(SkillBarTest, TheClassSkillShowsItsCostRunsAndFillsBackAsItCoolsDown) {
     Show();
     SkillItemComponent& active = *Skills().activeSkill;

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "core/items/ItemLook.h"
@@ -92,6 +94,27 @@ TEST_F(InventoryTest, LoadingMergesStacksAndTagsAndRestoresEffects) {
     EXPECT_EQ(trigger.probability, 0.125f);
     EXPECT_THAT(trigger.properties,
                 ElementsAre(EffectProperty{EffectPropertyType::IncreaseAttackMultiplier, 0.5f}));
+}
+
+TEST_F(InventoryTest, AHugeSavedBagLoadsInOnePassAsAddingItsStacksWould) {
+    InventoryCollectionDto saved;
+    for (int i = 0; i < 100'000; ++i) {
+        saved.items.push_back({.id = "Potion", .count = 30});
+        saved.items.push_back({.id = "Sword", .count = 1});
+    }
+    saved.items.push_back({.id = "Potion", .count = 0});
+    const auto start = std::chrono::steady_clock::now();
+    Bag().Read(saved, configuration);
+    // Offering each stack to every earlier one takes minutes here.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    const Items potions = Bag().FindById("Potion");
+    EXPECT_EQ(potions.size(), 30'000u);
+    EXPECT_EQ(Bag().GetItemsCount(potions), 3'000'000);
+    EXPECT_EQ(Bag().items.size(), 130'000u);
+    EXPECT_EQ(Bag().items[0]->id, "Potion");
+    EXPECT_EQ(Bag().items[1]->id, "Sword");
+    EXPECT_EQ(Bag().items[2]->id, "Sword");
 }
 
 TEST_F(InventoryTest, StarlessEquipmentAboveLevel100GetsItsStarsOnLoad) {

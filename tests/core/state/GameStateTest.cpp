@@ -90,10 +90,12 @@ TEST(GameState, ABrokenRecordIsRefusedWhole) {
     const auto withItem = [](std::string item) {
         return R"({"balanceGold":1,"playerInventoryCollection":{"items":[{"id":"Sword"},)" + item + "]}}";
     };
-    for (const std::string& text : std::vector<std::string>{
-             "null", R"({"balanceGold":1)", R"({"playerClass":9})", withItem(R"({"id":"Gone"})"),
-             withItem(R"({"id":"Scroll","quality":1,"itemEffectDefinitionId":"Gone"})"),
-             withItem(R"({"id":"Scroll","quality":5,"itemEffectDefinitionId":"Rage"})")}) {
+    for (const std::string& text :
+         std::vector<std::string>{"null", R"({"balanceGold":1)", R"({"playerClass":9})", R"({"balanceGold":"1"})",
+                                  R"({"balanceGems":-1})", R"({"stage":-3})", R"({"quests":[{"progress":1e12}]})",
+                                  withItem(R"({"id":"Potion","count":-2})"), withItem(R"({"id":"Gone"})"),
+                                  withItem(R"({"id":"Scroll","quality":1,"itemEffectDefinitionId":"Gone"})"),
+                                  withItem(R"({"id":"Scroll","quality":5,"itemEffectDefinitionId":"Rage"})")}) {
         EXPECT_ANY_THROW(game.state.Load(GameStateDto::Parse(text), game.configuration)) << text;
         EXPECT_EQ(game.state.AsDto().Text(), before);
     }

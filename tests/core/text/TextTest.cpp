@@ -19,12 +19,16 @@ TEST(NumberText, ShortensInSinglePrecisionWithHalvesToEven) {
                                                           {1'234'567, "1.23M"},
                                                           {999'999'999, "1B"},
                                                           {2'500'000'000'000, "2.5T"},
-                                                          {std::numeric_limits<std::int64_t>::max(), "9223372T"}};
+                                                          {999'999'999'999'999, "1Qa"},
+                                                          {7'250'000'000'000'000, "7.25Qa"},
+                                                          {9'000'000'000'000'000'000, "9Qi"},
+                                                          {std::numeric_limits<std::int64_t>::max(), "9.22Qi"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(Utils::Normalize(value), text);
 
     EXPECT_EQ(Utils::Normalize(9999, {.ThousandMinValue = 10'000}), "9999");
     EXPECT_EQ(Utils::Normalize(999.5f), "1K");
     EXPECT_EQ(Utils::Normalize(2.5f), "2");
+    EXPECT_EQ(Utils::Normalize(std::numeric_limits<float>::infinity()), "9.22Qi");
     EXPECT_EQ(Utils::FormatLong(2'500'000'000), "2500M");
 }
 

@@ -177,7 +177,7 @@ TEST_F(InvestmentBankTest, APaymentThatFellDueWhileTheGameWasClosedIsCollectable
     bank->Open();
     EXPECT_EQ(bank->GetRandom().NextBits(), untouched.NextBits());
     Run(0.5);
-    EXPECT_THAT(Texts("investment/active/plan/BigGem/description"), ElementsAre("1,200 gems now, then 600 a day"));
+    EXPECT_THAT(Texts("investment/active/plan/BigGem/description"), ElementsAre("1200 gems now, then 600 a day"));
     EXPECT_TRUE(bank->dailyRewards[1]->claimButton->Interactable());
     EXPECT_FALSE(bank->dailyRewards[0]->claimButton->Interactable());
     EXPECT_TRUE(bank->dailyRewards[0]->claimedIcon->Enabled());

@@ -27,6 +27,7 @@ TEST(OfflineRewardsCalculatorTest, TurnsTheTimeAwayAndTheCarriedSecondsIntoCappe
              Case{"a clock set back keeps what was carried", -5 * Hour, 5000, 1, 5000, 139, 5000},
              Case{"a clock set back with nothing carried gives nothing", -5 * Hour, 0, 1, 0, 0, 0},
              Case{"the stage multiplies its row", Hour, 0, 12, 3600, 100, 3600},
+             Case{"a count past 32 bits holds at the largest", Hour, 0, 1'000'000'000, 3600, 100, 3600},
          }) {
         SCOPED_TRACE(c.name);
         TestGame game;
@@ -46,8 +47,8 @@ TEST(OfflineRewardsCalculatorTest, TurnsTheTimeAwayAndTheCarriedSecondsIntoCappe
         }
         EXPECT_EQ(rewards.itemsCountMap.at(LootType::GoldBox), c.expectedGold);
         const float hours = c.expectedTimeSec / 3600;
-        EXPECT_EQ(rewards.itemsCountMap.at(LootType::Equipment),
-                  static_cast<int>(std::nearbyint(hours * 10 * static_cast<float>(c.stage))));
+        EXPECT_DOUBLE_EQ(rewards.itemsCountMap.at(LootType::Equipment),
+                         std::min<double>(std::nearbyint(hours * 10 * static_cast<float>(c.stage)), INT32_MAX));
     }
 }
 

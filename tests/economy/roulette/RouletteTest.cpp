@@ -226,7 +226,7 @@ TEST_F(RouletteTest, TheHistoryKeepsTheNewestWinsUpToItsLimitAndDrawsOnlyConfigu
     EXPECT_FALSE(roulette->noRecordsTitle->Active());
 }
 
-TEST_F(RouletteTest, TheLastWinsScrollInAWellOfFixedSizeThatFoldsAndANewWinGrowsInOnTop) {
+TEST_F(RouletteTest, TheLastWinsScrollInAWellOfFixedSizeThatFoldsAndANewWinSlidesInOnTop) {
     const auto windowSize = [this] { return roulette->Owner().Find("window")->Require<Widget>().Size(); };
     const auto wheelAt = [this] { return roulette->spinWheelComponent->Owner().WorldPosition(); };
     const auto rowTexts = [this] {
@@ -252,18 +252,32 @@ TEST_F(RouletteTest, TheLastWinsScrollInAWellOfFixedSizeThatFoldsAndANewWinGrows
 
     roulette->Spin();
     TurnWheel();
+    const auto slid = [](const Object& row) { return row.Require<Widget>().AnchoredPosition().x; };
+    const Handle<Object> newest = roulette->historyItemContainer->Child(0);
+    const Handle<Object> oldest = roulette->historyItemContainer->Child(9);
     rewards->Close();
-    Run(0.3);
-    // Brought back to the top, the win grows in while the eleventh row fades out.
-    EXPECT_EQ(roulette->historyScroll->Offset(), 0);
-    Object& added = roulette->historyItemContainer->Child(0);
-    EXPECT_EQ(added.Find("amount")->Require<Label>().Text(), "+700");
-    EXPECT_GT(added.scale.x, 0);
-    EXPECT_LT(added.scale.x, 1);
-    Object& dropped = roulette->historyItemContainer->Child(10);
-    EXPECT_LT(dropped.opacity, 1);
-    Run(1);
-    EXPECT_EQ(added.scale, Vec2(1, 1));
+    // Brought back to the top, the oldest row leaves to the right, and only then does the win come in from the
+    // left, while the rows between stay in their places.
+    float oldestOut = 0;
+    std::vector<float> arrival;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame(0.05);
+        Object& top = roulette->historyItemContainer->Child(0);
+        if (&top == newest.Get()) continue;
+        EXPECT_EQ(roulette->historyScroll->Offset(), 0);
+        EXPECT_EQ(slid(*newest), 0);
+        if (oldest) oldestOut = std::max(oldestOut, slid(*oldest));
+        if (top.Active()) {
+            EXPECT_FALSE(oldest);
+            arrival.push_back(slid(top));
+        }
+    }
+    EXPECT_GT(oldestOut, 0);
+    EXPECT_FALSE(oldest);
+    ASSERT_GT(arrival.size(), 2u);
+    EXPECT_LT(arrival.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(arrival));
+    EXPECT_EQ(arrival.back(), 0);
     EXPECT_THAT(rowTexts(), ElementsAre("+700", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9"));
     EXPECT_EQ(windowSize(), emptySize);
 

@@ -6,7 +6,7 @@
 #include "online/gameservice/GameServiceApiSettings.h"
 #include "online/rest/GameServiceRestApi.h"
 #include "platform/json/Records.h"
-#include "server/ServiceCredentials.h"
+#include "platform/net/ServiceCredentials.h"
 #include "support/TestSocket.h"
 
 namespace quellmor {
@@ -47,36 +47,14 @@ struct RestApiTest : OnlineTest {
     }
 };
 
-TEST(GameServiceRestApi, AuthorizationIsBasicOverLatin1AndMatchesTheServersDefault) {
-    const struct {
-        const char* user;
-        const char* password;
-        const char* header;
-    } cases[] = {
-        {"Aladdin", "open sesame", "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ=="},
-        {"user", "", "Basic dXNlcjo="},
-        {"", "", "Basic Og=="},
-        // "é" is one byte in ISO-8859-1; what it lacks becomes "?".
-        {"\xC3\xA9", "\xD0\xAF", "Basic 6To/"},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(GameServiceRestApi::Authorization(each.user, each.password), each.header) << each.user;
-    // Both sides send the same bytes, also for a password in Latin-1 beyond ASCII.
-    for (const ServiceCredentials& server : {ServiceCredentials(), ServiceCredentials{"spieler", "Gr\u00FC\u00DFe"},
-                                             ServiceCredentials{"\u00C9lodie", "\u042F"}})
-        EXPECT_EQ(GameServiceRestApi::Authorization(server.user, server.password), server.Authorization())
-            << server.password;
-    EXPECT_EQ((ServiceCredentials{"a", "\u00FC"}.Authorization()), "Basic YTr8");
-}
-
 TEST(GameServiceRestApi, TheCredentialsAreSettingsThatDefaultToTheServersOwn) {
     const auto settings = FromJsonText<GameServiceApiSettings>(R"({"wsEndpoint": ""})", JsonStyle::Content);
     EXPECT_EQ(settings.restUser, ServiceCredentials().user);
     EXPECT_EQ(settings.restPassword, ServiceCredentials().password);
     const auto set =
         FromJsonText<GameServiceApiSettings>(R"({"restUser": "ops", "restPassword": "Grüße"})", JsonStyle::Content);
-    EXPECT_EQ(GameServiceRestApi::Authorization(set.restUser, set.restPassword),
-              (ServiceCredentials{"ops", "Grüße"}.Authorization()));
+    EXPECT_EQ(set.restUser, "ops");
+    EXPECT_EQ(set.restPassword, "Grüße");
 }
 
 TEST_F(RestApiTest, TheAddressIsTheConfiguredOneAsItStandsOrElseNone) {
@@ -118,8 +96,7 @@ TEST_F(RestApiTest, FeedbackSendsItsEventFirstAndThenItselfWithTheCredentials) {
     const std::string feedback = peer.Read("\"}");
     peer.Write(Ok);
 
-    const std::string authorization =
-        "authorization: " + Lowered(GameServiceRestApi::Authorization("quellmor-game", "quellmor-events"));
+    const std::string authorization = "authorization: " + Lowered(ServiceCredentials().Authorization());
     EXPECT_THAT(event, StartsWith("PUT /api/events/create HTTP/1.1"));
     EXPECT_THAT(Lowered(event), AllOf(HasSubstr(authorization), HasSubstr("content-type: application/json")));
     EXPECT_THAT(event, HasSubstr(R"({"playerId":"PLAYER1","eventName":"Feedback",)"

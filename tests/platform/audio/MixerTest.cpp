@@ -47,5 +47,27 @@ TEST(MixerTest, ALoopLastsUntilItIsLetGoOrItsSourceEnds) {
     EXPECT_THAT(game.mixer.Sounding(), ElementsAre());
 }
 
+TEST(MixerTest, AClipIsDecodedOnlyAsFarAsItIsPlayedAndTakesNoRoomToSpare) {
+    SoundClip music = SoundClip::Load(ContentFolder() / "sounds" / "MeadowTheme.ogg");
+    EXPECT_NEAR(music.Seconds(), 60, 0.1);
+    EXPECT_THAT(music.DecodedTo(SampleRate).size(),
+                testing::AllOf(testing::Ge(SampleRate * 2), testing::Lt(SampleRate * 3)));
+    const std::vector<std::int16_t>& whole = music.DecodedTo(music.Frames() + 1);
+    EXPECT_EQ(whole.size(), music.Frames() * music.Channels());
+    EXPECT_EQ(whole.capacity(), whole.size());
+}
+
+TEST(MixerTest, ALoopStartsOverWhereItEnds) {
+    Mixer mixer(ContentFolder() / "sounds");
+    mixer.SetLevel("fx", -20);
+    mixer.Play(Coins, "fx", true);
+    const std::size_t frames = mixer.Clip(Coins).Frames();
+    std::vector<float> twice(frames * 4);
+    mixer.Mix(twice);
+    EXPECT_THAT(std::span(twice).subspan(frames * 2),
+                testing::ElementsAreArray(std::span(twice).first(frames * 2)));
+    EXPECT_THAT(twice, testing::Contains(testing::Ne(0.0f)));
+}
+
 }  // namespace
 }  // namespace quellmor

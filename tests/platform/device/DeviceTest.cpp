@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -50,8 +51,13 @@ TEST_F(PreferencesTest, AWriteCutShortLeavesTheEarlierOnesWhole) {
 TEST_F(PreferencesTest, ADamagedFileFallsBackToThePreviousCopyAndNeverReplacesIt) {
     Store("first");
     Store("second");
-    for (int round = 0; round < 2; ++round) {
-        ReplaceFile(file, "{\"key\": \"sec");
+    const std::function<void()> damages[] = {
+        [this] { ReplaceFile(file, "{\"key\": \"sec"); },
+        [this] { ReplaceFile(file, std::string("\x89\0\xff{\"key\"", 9)); },
+        [this] { std::filesystem::remove(file); },
+    };
+    for (const auto& damage : damages) {
+        damage();
         EXPECT_EQ(Stored(), "first");
         Store("third");
     }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <future>
+#include <iostream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -92,7 +93,7 @@ TEST_F(HttpClientTest, ABadAnswerFailsItsOwnRequestOnly) {
             peer.Read(HeaderEnd);
             peer.Write(answer);
         });
-        const HttpResponse response = Fetch(client, {.url = Address("http://localhost")});
+        const HttpResponse response = Fetch(client, {.url = Address("http://127.0.0.1")});
         EXPECT_EQ(response.failure.empty(), good) << answer << response.failure;
         EXPECT_EQ(response.body, good ? "fine" : "");
     }
@@ -158,8 +159,13 @@ TEST_F(HttpClientTest, HttpsNeedsATrustedCurrentCertificateForThatHost) {
     std::signal(SIGPIPE, SIG_IGN);
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "certificate.pem";
+    const bool named = LocalhostIsLoopback();
     for (const auto& [origin, issuedTo, trusted, secondsValid, accepted] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {} {}", origin, issuedTo, trusted, secondsValid));
+        if (!named && std::string_view(origin).find("localhost") != std::string_view::npos) {
+            std::cout << "Not tried, as localhost names no address here: " << origin << ' ' << issuedTo << '\n';
+            continue;
+        }
         const TlsServer server(issuedTo, secondsValid, file);
         auto served = std::async(std::launch::async, [&] { return server.Serve(listener.Accept()); });
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -325,8 +326,13 @@ TEST(WsClientTlsTest, WssNeedsATrustedCertificateForThatHost) {
     std::signal(SIGPIPE, SIG_IGN);
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "certificate.pem";
+    const bool named = LocalhostIsLoopback();
     for (const auto& [origin, issuedTo, trusted, opens] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", origin, issuedTo, trusted));
+        if (!named && std::string_view(origin).find("localhost") != std::string_view::npos) {
+            std::cout << "Not tried, as localhost names no address here: " << origin << ' ' << issuedTo << '\n';
+            continue;
+        }
         ssl::context tls = ServerTls(issuedTo, file);
         asio::io_context io;
         tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -346,9 +352,11 @@ TEST(WsClientTlsTest, WssNeedsATrustedCertificateForThatHost) {
                         .reconnectDelayInterval = 10'000,
                         .trustedCertificates = trusted ? file : ""});
         if (opens) {
-            ASSERT_TRUE(Eventually([&] { return client.IsOpen(); }));
-            client.Send("private", client.OpenConnection());
+            EXPECT_TRUE(Eventually([&] { return client.IsOpen(); }));
+            if (client.IsOpen()) client.Send("private", client.OpenConnection());
         }
+        // A client that never came would leave the server waiting: a connection that closes at once ends its wait.
+        if (opens && !client.IsOpen()) tcp::socket(io).connect(acceptor.local_endpoint());
         EXPECT_EQ(served.get(), opens ? "private" : "refused");
         EXPECT_TRUE(opens || !client.IsOpen());
     }

@@ -33,6 +33,10 @@ TEST_F(BalanceTest, TheLatestPaymentTakesThePlaceOfEarlierOnes) {
     Rules().TryConsumeGold(300, true);
     Run(0.2);
     EXPECT_THAT(Texts("gold-spent"), ElementsAre("-300"));
+    state.balanceGold = 9'000'000;
+    Rules().TryConsumeGold(2'500'000, true);
+    Run(0.2);
+    EXPECT_THAT(Texts("gold-spent"), ElementsAre("-2.5M")) << "a payment from a million on reads short";
 }
 
 TEST_F(BalanceTest, EveryShortfallIsToldButFlashesOnceAndLeavesNoRed) {

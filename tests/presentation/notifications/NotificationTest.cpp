@@ -54,16 +54,17 @@ TEST_F(NotificationTest, ExperienceShowsAtTheKillerForMonstersAndBosses) {
     EXPECT_EQ(notices.expNotificationPool->Owner().Child(0).WorldPosition(), (Vec2{2, 1}));
 }
 
-TEST_F(NotificationTest, AwardsAreWrittenInFullAndLeaveNothingBehind) {
+// In full below a million, short from there on.
+TEST_F(NotificationTest, AwardsAreWrittenInFullUpToAMillionAndLeaveNothingBehind) {
     Rules().AwardGold(5'000'000'000, true, true, false);
-    Rules().AwardGems(2, true, true, false);
+    Rules().AwardGems(999'999, true, true, false);
     Rules().AwardExp(0, false);
     Rules().AwardExp(3, false);
     Rules().AwardArenaCoins(4, true, true, false);
     Rules().AwardEmblemPoints(5, true, true, false);
     Frame();
-    for (const auto& [kind, text] : {std::pair{"gold", "+5000000000"},
-                                     {"gems", "+2"},
+    for (const auto& [kind, text] : {std::pair{"gold", "+5B"},
+                                     {"gems", "+999999"},
                                      {"exp", "exp +3"},
                                      {"arena-coins", "+4"},
                                      {"emblems", "+5"}}) {

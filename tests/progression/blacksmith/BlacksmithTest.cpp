@@ -147,7 +147,7 @@ TEST_F(BlacksmithTest, AtTheTopTheButtonsGiveWayToTheMarkAndEveryStatSaysMaxOnOn
     EXPECT_FALSE(Upgrade().buttons[2]->Active());
     const std::string gains = Upgrade().nextLevelProperties->Text();
     std::string maxMarks;
-    for (std::size_t i = 0; i < Rules().GetItemStats(*sword).size(); ++i) maxMarks += "max ";
+    for (std::size_t i = 0; i < Rules().GetItemStats(*sword).size(); ++i) maxMarks += i > 0 ? " max" : "max";
     EXPECT_EQ(RichText::Strip(gains), maxMarks);
     EXPECT_EQ(gains.find("<br>"), std::string::npos);
     EXPECT_NE(gains.find(">max</color>"), std::string::npos);

@@ -167,38 +167,6 @@ TEST_F(BagTest, WhatIsPutOnAndTakenOffWhileTheBagIsClosedShowsWhenItOpens) {
     EXPECT_THAT(Slots(), ElementsAre("MoonbrookBlade", "-", "-", "-", "-", "-"));
 }
 
-TEST_F(BagTest, MirrorSlotsShowWhatIsWornAndMarkWhatItReplaces) {
-    Start();
-    const ItemPtr first = Worn("CopperRing");
-    Object& screen = Root().Spawn(ui::Screen(Theme::Order::Hud, ui::Stack({})));
-    const auto slot = [&screen](ItemType type) -> EquipmentSlot& {
-        Object& place = screen.Child(0).Spawn(ui::Stack(
-            {}, ui::Icon("", 10).Name("icon"), ui::Pressable("remove", ui::Node().Size(10)).Name("remove")));
-        auto& made = place.Add<EquipmentSlot>();
-        made.itemTypes = {type};
-        made.defaultIcon = place.Find("icon")->Require<Image>();
-        made.removeButton = place.Find("remove")->Require<Button>();
-        return made;
-    };
-    Object& mirrorObject = Root().AddChild("mirror");
-    mirrorObject.SetActive(false);
-    auto& mirror = mirrorObject.Add<InventoryItemDisplayController>();
-    mirror.inventoryCollection = &Bag();
-    mirror.inventoryItemsCollection = Grid();
-    mirror.slots = {slot(ItemType::Ring), slot(ItemType::Ring)};
-    mirrorObject.SetActive(true);
-    Frame();
-    // Enabled, it fills only the first slot that takes each worn item.
-    EXPECT_EQ(mirror.slots[0]->Item(), first);
-    EXPECT_EQ(mirror.slots[1]->Item(), nullptr);
-
-    // A newly worn ring takes every ring slot, and the one it pushed out is taken off.
-    const ItemPtr second = Worn("HawkeyeRing");
-    EXPECT_EQ(mirror.slots[0]->Item(), second);
-    EXPECT_EQ(mirror.slots[1]->Item(), second);
-    EXPECT_FALSE(first->HasTag(ItemTag::Equipped));
-}
-
 TEST_F(BagTest, ASalePaysTheUnitsAndTheLevelsOnce) {
     Start();
     // Each unit pays 10, and each level of the stack 50, once.

@@ -278,6 +278,24 @@ TEST_F(SoulCompanionTest, TheFigureKeepsAwayUntilTheStageThatOpensTheSoul) {
     EXPECT_FALSE(companion->Owner().Active());
 }
 
+TEST_F(SoulCompanionTest, ABubbleShowsItsLineOnlyOnceItHasUnfoldedToHoldItWhole) {
+    const std::string line = "Got any sparks? Asking for a friend.";
+    configuration.soulSpeechConfiguration.entries = {
+        {.key = "Shiny", .values = {{{Language::En, "Ooh!"}, {80, 38}}}},
+        {.key = "Sparks", .values = {{{Language::En, line}, {212, 56}}}}};
+    state.stage = SoulStage;
+    NewHero({0, 0});
+    bool spoke = false;
+    for (int frame = 0; frame < 100 && !spoke; ++frame) {
+        Frame();
+        for (const SeenWidget& bubble : Seen("soul-speech")) {
+            EXPECT_FALSE(bubble.truncated) << "frame " << frame;
+            spoke = bubble.text == line;
+        }
+    }
+    EXPECT_TRUE(spoke);
+}
+
 TEST(SoulCompanion, APickLeavesOutThePointItStandsOn) {
     Random random(7);
     std::set<int> picked;

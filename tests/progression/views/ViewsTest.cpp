@@ -2,7 +2,6 @@
 
 #include "core/util/Collections.h"
 #include "presentation/ScreenTest.h"
-#include "progression/views/InventoryItemCountComponent.h"
 #include "progression/views/ItemViews.h"
 
 namespace quellmor {
@@ -115,17 +114,6 @@ TEST_F(ViewsTest, GainsAreSignedOnlyAboveZero) {
     EXPECT_THAT(Utils::Map(gains.deltaStatComponents,
                            [](const Handle<DeltaStatItemComponent>& row) { return row->deltaStatView->Text(); }),
                 ElementsAre("+5", "-2", "0"));
-}
-
-TEST_F(ViewsTest, ACounterSpendsFromEveryStackOfItsItemAndNeverBelowZero) {
-    Bag().items = {NewItem("Potion", 0), NewItem("Potion", 3)};
-    auto& counter = Show(ui::Label({}, Theme::Body).Id("count").With<Canvas>().Do([this](Object& label) {
-                        label.Add<InventoryItemCountComponent>(Bag(), "Potion").countView = label.Require<Label>();
-                    })).Require<InventoryItemCountComponent>();
-    EXPECT_THAT(Texts("count"), ElementsAre("3"));
-    EXPECT_FALSE(counter.TryConsume(4));
-    EXPECT_TRUE(counter.TryConsume(1));
-    EXPECT_EQ(counter.GetItemsCount(), 2);
 }
 
 TEST_F(ViewsTest, StarsLightOneByOneWithTheirEffects) {

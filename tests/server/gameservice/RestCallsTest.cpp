@@ -37,11 +37,5 @@ TEST_F(RestCallsTest, EventsAndFeedbackAreStoredForTheGameAlone) {
               (std::vector<std::tuple<std::string, std::string>>{{"<b>Hi</b>", "Más, por favor"}}));
 }
 
-TEST(ServiceCredentialsTest, TheAuthorizationIsBasic) {
-    EXPECT_EQ((ServiceCredentials{"Aladdin", "open sesame"}.Authorization()), "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
-    EXPECT_EQ((ServiceCredentials{"a", ""}.Authorization()), "Basic YTo=");
-    EXPECT_EQ((ServiceCredentials{"ab", ""}.Authorization()), "Basic YWI6");
-}
-
 }  // namespace
 }  // namespace quellmor

@@ -139,21 +139,16 @@ InventoryItem& FirstTopUpController::CreateInventoryItem(std::size_t index) {
     Object& place = *rewardContainers.at(index);
     place.SetActive(true);
     auto& cell = place.Spawn(inventoryItemTemplate).Require<InventoryItem>();
-    cell.onClick.Add(cell, [this, &cell] { OpenItemDescription(cell.Item()); });
+    cell.onClick.Add(cell, [this, &cell] { ItemDescriptionController::OpenIn(GetScene(), cell.Item()); });
     _inventoryItems.emplace_back(cell);
     return cell;
 }
 
 InventoryItemShortView& FirstTopUpController::CreateInventoryItemShortView() {
     auto& view = extraRewardsContainer->Spawn(inventoryItemShortViewTemplate).Require<InventoryItemShortView>();
-    view.onClick.Add(view, [this, &view] { OpenItemDescription(view.Item()); });
+    view.onClick.Add(view, [this, &view] { ItemDescriptionController::OpenIn(GetScene(), view.Item()); });
     _inventoryItemShortViews.emplace_back(view);
     return view;
-}
-
-void FirstTopUpController::OpenItemDescription(const ItemPtr& item) const {
-    ItemDescriptionController* description = ItemDescriptionController::Instance(GetScene());
-    if (description && item) description->OpenItem(item);
 }
 
 void FirstTopUpController::OnClaimRewards() {

@@ -62,7 +62,6 @@ public:
 private:
     InventoryItem& CreateInventoryItem(std::size_t index);
     InventoryItemShortView& CreateInventoryItemShortView();
-    void OpenItemDescription(const ItemPtr& item) const;
 
     OfflineGameService& _rules;
     std::vector<Handle<InventoryItem>> _inventoryItems;

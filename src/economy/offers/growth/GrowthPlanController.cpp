@@ -124,8 +124,8 @@ void GrowthPlanController::ClaimRewards(const Items& rewards) {
 
 void GrowthPlanController::UpdateView() {
     const GrowthPlanConfiguration& plan = _rules.gameConfiguration.growthPlanConfiguration;
-    descriptionTotal->SetArgs({FormatText("{0:N0}", {plan.totalAmount})});
-    descriptionPerStage->SetArgs({FormatText("{0:N0}", {_context.amountPerStep}), plan.stageStep});
+    descriptionTotal->SetArgs({FormatText("{0}", {plan.totalAmount})});
+    descriptionPerStage->SetArgs({FormatText("{0}", {_context.amountPerStep}), plan.stageStep});
 
     const bool bought = _rules.gameState.growthPlanState.purchaseTime > 0;
     buyButtonCanvas->SetActive(!bought);

@@ -1,12 +1,13 @@
 #include "economy/offers/investment/InvestmentPlanItem.h"
 
+#include "core/text/Blank.h"
 #include "core/text/TextFormat.h"
 #include "economy/shop/ShopController.h"
 
 namespace quellmor {
 
 std::string InvestmentPlanItem::Colored(Color color, std::int64_t value) {
-    return FormatText("<color {0}>{1:N0}</color>", {color.WithAlpha(1).Text(), value});
+    return FormatText("<color {0}>{1}</color>", {color.WithAlpha(1).Text(), value});
 }
 
 void InvestmentPlanItem::UpdateView(const InvestmentPlanDefinition& definition) const {
@@ -17,7 +18,7 @@ void InvestmentPlanItem::UpdateView(const InvestmentPlanDefinition& definition) 
 
 void InvestmentPlanItem::UpdatePlanPrice(const GameStoreItem& storeItem, const ShopController& shop) const {
     if (storeItem.gemPrice > 0) priceView->SetPlainText(FormatText("{0}", {storeItem.gemPrice}));
-    const bool realMoney = storeItem.currency.find_first_not_of(" \t") != std::string::npos;
+    const bool realMoney = !Utils::IsEmpty(storeItem.currency);
     if (realMoney || storeItem.gemPrice <= 0) priceView->SetPlainText(shop.RealMoneyPriceText(storeItem));
 }
 

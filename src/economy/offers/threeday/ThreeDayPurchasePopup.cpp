@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/rules/OfflineGameService.h"
+#include "core/text/Blank.h"
 #include "core/time/GameTimeController.h"
 #include "core/time/TimeText.h"
 #include "economy/offers/firsttopup/ShopAtRealMoney.h"
@@ -29,9 +30,8 @@ void ThreeDayPurchasePopup::Close() {
 void ThreeDayPurchasePopup::UpdateView() {
     GameState& state = _rules.gameState;
     const GameConfiguration& configuration = _rules.gameConfiguration;
-    const std::string day = configuration.currentDayOverride.find_first_not_of(" \t") != std::string::npos
-                                ? configuration.currentDayOverride
-                                : Utils::DayString(Now());
+    const std::string day = Utils::IsEmpty(configuration.currentDayOverride) ? Utils::DayString(Now())
+                                                                             : configuration.currentDayOverride;
     PrepareSlots(state.threeDayPurchase, dayPurchaseRewards.size(), state.earlyPurchases,
                  configuration.catalogItemCollection);
 
@@ -88,19 +88,14 @@ Items ThreeDayPurchasePopup::MapExtraRewards(const ThreeDayTopUpReward& reward) 
 
 InventoryItem& ThreeDayPurchasePopup::CreateInventoryItem(Object& place) {
     auto& cell = place.Spawn(inventoryItemTemplate).Require<InventoryItem>();
-    cell.onClick.Add(cell, [this, &cell] { OpenItemDescription(cell.Item()); });
+    cell.onClick.Add(cell, [this, &cell] { ItemDescriptionController::OpenIn(GetScene(), cell.Item()); });
     return cell;
 }
 
 InventoryItemShortView& ThreeDayPurchasePopup::CreateInventoryItemShort(Object& place) {
     auto& view = place.Spawn(inventoryItemShortViewTemplate).Require<InventoryItemShortView>();
-    view.onClick.Add(view, [this, &view] { OpenItemDescription(view.Item()); });
+    view.onClick.Add(view, [this, &view] { ItemDescriptionController::OpenIn(GetScene(), view.Item()); });
     return view;
-}
-
-void ThreeDayPurchasePopup::OpenItemDescription(const ItemPtr& item) const {
-    ItemDescriptionController* description = ItemDescriptionController::Instance(GetScene());
-    if (description && item) description->OpenItem(item);
 }
 
 void ThreeDayPurchasePopup::OnClaimReward(ThreeDayPurchaseItemView& card) {

@@ -42,7 +42,6 @@ public:
 private:
     InventoryItem& CreateInventoryItem(Object& place);
     InventoryItemShortView& CreateInventoryItemShort(Object& place);
-    void OpenItemDescription(const ItemPtr& item) const;
 
     OfflineGameService& _rules;
 };

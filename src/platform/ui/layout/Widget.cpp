@@ -19,6 +19,14 @@ struct LayoutQueue : Tracked {
 
 }  // namespace
 
+Object* FindWidget(Object& root, std::string_view id) {
+    if (const auto* widget = root.Get<Widget>(); widget && widget->id == id) return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (Object* found = FindWidget(root.Child(i), id)) return found;
+    }
+    return nullptr;
+}
+
 std::string Widget::Path() const {
     const Widget* above = Owner().Parent() ? Owner().Parent()->GetInParents<Widget>() : nullptr;
     const std::string prefix = above ? above->Path() : "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -86,5 +87,8 @@ private:
     bool _dirty = true;
     bool _queued = false;
 };
+
+/// The first object at or below `root`, depth first, whose widget has the id step `id`.
+Object* FindWidget(Object& root, std::string_view id);
 
 }  // namespace quellmor
