@@ -189,9 +189,15 @@ void BattlesController::OnPlayerEnteredRoom(const Room& room, const RoomPlayer&)
 void BattlesController::OnPlayerLeftRoom(const Room& room, const RoomPlayer&) {
     if (!_selectedBattleItem) return;
     if (_selectedBattleItem->status == BattleStatus::Matching) UpdatePlayersCount(room);
-    // A room that someone leaves before the fight can never start its match.
-    else if (leaveControl && leaveControl->Active())
+    // A room that someone leaves before the fight can never start its match. The fight itself says whether it is
+    // on: the way out goes only at the next update, and a player can leave in the frame the fight starts.
+    else if (leaveControl && leaveControl->Active() && !FightStarted())
         LeaveMatch();
+}
+
+bool BattlesController::FightStarted() const {
+    const BattleRoomManager* match = GetScene().Find<BattleRoomManager>();
+    return match && (match->status == BattleStatus::Ready || match->status == BattleStatus::Completed);
 }
 
 void BattlesController::RoomFilled(const Room&) {

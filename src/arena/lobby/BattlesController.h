@@ -91,6 +91,8 @@ private:
     void SetBoostersClickable(bool clickable) const;
     void RemoveArena();
     bool AllHeroesReady() const;
+    /// The arena's fight is on, or over.
+    bool FightStarted() const;
 
     OfflineGameService& _rules;
     Handle<PhotonConnectHandler> _photonConnectHandler;
