@@ -189,15 +189,17 @@ void BattlesController::OnPlayerEnteredRoom(const Room& room, const RoomPlayer&)
 void BattlesController::OnPlayerLeftRoom(const Room& room, const RoomPlayer&) {
     if (!_selectedBattleItem) return;
     if (_selectedBattleItem->status == BattleStatus::Matching) UpdatePlayersCount(room);
-    // A room that someone leaves before the fight can never start its match. The fight itself says whether it is
-    // on: the way out goes only at the next update, and a player can leave in the frame the fight starts.
-    else if (leaveControl && leaveControl->Active() && !FightStarted())
+    // A room that someone leaves before its match has a start can never play it. Once the start is set, the
+    // countdown runs on every game, and the one left takes the room over; the way out goes only as the fight
+    // begins, so the match itself is asked.
+    else if (leaveControl && leaveControl->Active() && !MatchUnderWay())
         LeaveMatch();
 }
 
-bool BattlesController::FightStarted() const {
+bool BattlesController::MatchUnderWay() const {
     const BattleRoomManager* match = GetScene().Find<BattleRoomManager>();
-    return match && (match->status == BattleStatus::Ready || match->status == BattleStatus::Completed);
+    return match && (match->status == BattleStatus::AnimationPlaying || match->status == BattleStatus::Ready ||
+                     match->status == BattleStatus::Completed);
 }
 
 void BattlesController::RoomFilled(const Room&) {

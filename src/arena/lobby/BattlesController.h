@@ -91,8 +91,8 @@ private:
     void SetBoostersClickable(bool clickable) const;
     void RemoveArena();
     bool AllHeroesReady() const;
-    /// The arena's fight is on, or over.
-    bool FightStarted() const;
+    /// The match has its start: its countdown, its fight or its end.
+    bool MatchUnderWay() const;
 
     OfflineGameService& _rules;
     Handle<PhotonConnectHandler> _photonConnectHandler;
